@@ -1,0 +1,69 @@
+# Windows build: Ombrix.exe and the tests of the Win32 layer.
+enable_language(RC)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+
+file(GLOB OMBRIX_WIN32_SOURCES CONFIGURE_DEPENDS
+     src/platform/win32/*.cpp src/forms/*.cpp src/Unit1.cpp src/Unit2.cpp)
+add_library(ombrix_win32 STATIC ${OMBRIX_WIN32_SOURCES})
+target_link_libraries(ombrix_win32 PUBLIC ombrix_logic comctl32 comdlg32 shell32 ole32 gdi32 user32 uuid)
+
+set(OMBRIX_RESOURCES ${CMAKE_SOURCE_DIR}/src/res/Ombrix.rc)
+add_executable(Ombrix WIN32 src/Ombrix.cpp ${OMBRIX_RESOURCES})
+target_link_libraries(Ombrix PRIVATE ombrix_win32)
+if(MINGW)
+  # One self-contained exe: no MinGW runtime DLLs beside it.
+  target_link_options(Ombrix PRIVATE -static -municode)
+endif()
+
+if(CMAKE_CROSSCOMPILING)
+  # The tests run under Wine on a private Xvfb display and prefix in the build tree.
+  set(OMBRIX_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh ${OMBRIX_WINE_DIR})
+  add_test(NAME wine.setup COMMAND ${CMAKE_SOURCE_DIR}/cmake/wine-env.sh start ${OMBRIX_WINE_DIR})
+  add_test(NAME wine.cleanup COMMAND ${CMAKE_SOURCE_DIR}/cmake/wine-env.sh stop ${OMBRIX_WINE_DIR})
+  set_tests_properties(wine.setup PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wine.cleanup PROPERTIES FIXTURES_CLEANUP wine)
+endif()
+
+set(OMBRIX_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build the Win32 tests with")
+if(EXISTS ${OMBRIX_GTEST_SOURCE}/CMakeLists.txt)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${OMBRIX_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(OMBRIX_GTEST_LIBS gtest gtest_main)
+else()
+  find_package(GTest REQUIRED)
+  set(OMBRIX_GTEST_LIBS GTest::gtest GTest::gtest_main)
+endif()
+
+# One test program per source file; each is one CTest test.
+file(GLOB OMBRIX_WIN32_TEST_SUPPORT CONFIGURE_DEPENDS tests/win32/support/*.cpp)
+file(GLOB OMBRIX_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*_test.cpp)
+foreach(test_source ${OMBRIX_WIN32_TESTS})
+  get_filename_component(name ${test_source} NAME_WE)
+  add_executable(${name} ${test_source} ${OMBRIX_WIN32_TEST_SUPPORT} ${OMBRIX_RESOURCES})
+  target_include_directories(${name} PRIVATE tests/win32)
+  target_link_libraries(${name} PRIVATE ombrix_win32 ${OMBRIX_GTEST_LIBS})
+  if(MINGW)
+    target_link_options(${name} PRIVATE -static)
+  endif()
+  add_test(NAME win32.${name} COMMAND ${name})
+  set_tests_properties(win32.${name} PROPERTIES TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    # The window tests share one display and take the focus: one at a time.
+    set_tests_properties(win32.${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK desktop)
+  endif()
+endforeach()
+
+# End-to-end scenarios: the real Ombrix.exe on Xvfb, driven with xdotool.
+if(CMAKE_CROSSCOMPILING)
+  file(GLOB OMBRIX_E2E CONFIGURE_DEPENDS tests/e2e/*.sh)
+  foreach(script ${OMBRIX_E2E})
+    get_filename_component(name ${script} NAME_WE)
+    if(name STREQUAL "lib")
+      continue()
+    endif()
+    add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:Ombrix> ${OMBRIX_WINE_DIR})
+    set_tests_properties(e2e.${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK desktop TIMEOUT 300)
+  endforeach()
+endif()

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Brings up (start) or ends (stop) the private Wine world of one build tree:
+# an Xvfb display, a Wine prefix and one persistent wineserver.
+#   wine-env.sh start|stop DIR
+set -euo pipefail
+action=$1
+dir=$2
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+prefix="$dir/prefix"
+
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+
+start_display() {
+  if [ -f "$dir/display" ] && [ -f "$dir/xvfb.pid" ] && kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null; then
+    return
+  fi
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    for _ in $(seq 1 100); do
+      [ -e "/tmp/.X11-unix/X$n" ] && { echo "$n" >"$dir/display"; return; }
+      sleep 0.05
+    done
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+  done
+  echo "wine-env: no free X display" >&2
+  exit 1
+}
+
+make_prefix() {
+  [ -f "$prefix/system.reg" ] && return
+  DISPLAY=":$(cat "$dir/display")" wineboot -i >"$dir/wineboot.log" 2>&1
+  wineserver -w
+  # A crash ends the test at once instead of waiting on a dialog; a virtual
+  # desktop gives windows focus and frames without a window manager.
+  local reg="$dir/settings.reg"
+  cat >"$reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1280x1000"
+REG
+  DISPLAY=":$(cat "$dir/display")" wine regedit "$reg" >/dev/null 2>&1
+  wineserver -w
+  # Without Marlett and MS Sans Serif the caption buttons and the texts fall back.
+  if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+  fi
+}
+
+case "$action" in
+  start)
+    start_display
+    make_prefix
+    DISPLAY=":$(cat "$dir/display")" wineserver -p >/dev/null 2>&1 </dev/null
+    echo "wine-env: display :$(cat "$dir/display"), prefix $prefix"
+    ;;
+  stop)
+    wineserver -k >/dev/null 2>&1 || true
+    if [ -f "$dir/xvfb.pid" ]; then
+      kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+      rm -f "$dir/xvfb.pid" "$dir/display"
+    fi
+    ;;
+  *)
+    echo "usage: wine-env.sh start|stop DIR" >&2
+    exit 2
+    ;;
+esac

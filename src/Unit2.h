@@ -1,0 +1,13 @@
+#pragma once
+
+#include <windows.h>
+
+// The help window: a fixed-size modal window with the instructions and a
+// Закрыть button. Its window class is "TForm2".
+class TForm2 {
+ public:
+  // Builds a fresh help window owned by `owner`, shows it modally, centred on
+  // the screen, and returns once it has closed and been destroyed. The owner
+  // takes no input meanwhile.
+  static void ShowModal(HINSTANCE instance, HWND owner);
+};

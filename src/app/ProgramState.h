@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The main window's program state, shared by its handlers. Strings are
+// Windows-1251 bytes.
+struct ProgramState {
+  std::string ProgramDir;
+  std::string SavedListText;
+  std::string ListFilePath;
+  std::string PasswordFilePath;
+  std::string ExeName;
+  std::string DroppedPath;
+  int32_t SavedWidth = 0;
+  int32_t DropKind = 0;
+  int32_t WidestWidth = 0;
+  bool ListModified = false;
+  bool PasswordChangePending = false;
+  // Set while a list file exists that the last unlock could not read: saving
+  // must not replace a list the user has not seen.
+  bool ListFileUnread = false;
+};
+
+// The data folder's name and the two files in it.
+inline constexpr const char* kDataFolderName = "Latent list";
+inline constexpr const char* kPasswordFileName = "Password OX.ini";
+inline constexpr const char* kListFileName = "Latent list OX.ini";
+
+// Fixes the four paths from the current directory and the program's path.
+ProgramState MakeProgramState(const std::string& currentDirectory, const std::string& exeName);

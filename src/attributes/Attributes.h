@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint32_t kAttrReadOnly = 0x01;
+inline constexpr uint32_t kAttrHidden = 0x02;
+inline constexpr uint32_t kAttrSystem = 0x04;
+inline constexpr uint32_t kAttrDirectory = 0x10;
+inline constexpr uint32_t kAttrArchive = 0x20;
+
+// What hiding writes (System + Hidden) and what showing writes (Archive),
+// each as the whole value.
+inline constexpr uint32_t kHiddenAttributes = kAttrSystem | kAttrHidden;
+inline constexpr uint32_t kShownAttributes = kAttrArchive;
+
+// An item counts as hidden when it could be read and carries both System and
+// Hidden, whatever else it carries (Windows adds Archive on every write).
+bool IsHiddenOnDisk(int32_t attributes);

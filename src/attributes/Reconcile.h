@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/ProgramState.h"
+#include "platform/Platform.h"
+
+// One pass that makes the disk follow the list: entries whose item is gone
+// leave the list, every other item gets the attributes its marker states.
+// Entries on a volume that does not answer stay untouched.
+void ReconcileEntries(ProgramState& state, Platform& platform, bool FocusList);
+
+// "C:\" for "C:\x\y", "\\server\share\" for "\\server\share\x"; nullopt for
+// paths of any other form.
+std::optional<std::string> VolumeRoot(const std::string& path);

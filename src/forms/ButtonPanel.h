@@ -1,0 +1,70 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The bevel kinds of a panel ring. A Space ring is drawn like a raised one.
+enum class BevelKind { None = 0, Lowered = 1, Raised = 2, Space = 3 };
+
+// Draws one ring of `width` pixels just inside `rect` and shrinks `rect` by it:
+// light top and left edges and dark bottom and right edges for Raised and
+// Space, the reverse for Lowered, nothing for None.
+void DrawBevelRing(HDC dc, RECT& rect, BevelKind kind, int width);
+
+// A panel used as a button: a coloured child window with an outer and an inner
+// bevel ring around a centred caption, a hand cursor, an optional hint shown
+// while the mouse rests on it. It never takes the keyboard focus.
+//
+// Mouse: any button going down captures the mouse and calls onMouseDown; the
+// left button released over the panel calls onClick first; every button-up
+// then calls onMouseUp and releases the capture. The second click of a double
+// click only changes the look (onMouseDown/onMouseUp), it runs no onClick.
+class ButtonPanel {
+ public:
+  struct Look {
+    COLORREF colour = RGB(0, 255, 255);
+    BevelKind outer = BevelKind::Raised;
+    BevelKind inner = BevelKind::Space;
+    int bevelWidth = 2;  // pixels at 96 dpi; the panel scales it
+    HFONT font = nullptr;  // not owned; must outlive the panel
+  };
+  struct Events {
+    std::function<void()> onClick;
+    std::function<void()> onMouseDown;
+    std::function<void()> onMouseUp;
+  };
+
+  // Creates the child window; `rect` is in the parent's client pixels.
+  ButtonPanel(HWND parent, int controlId, const RECT& rect, std::wstring caption, std::wstring hint, Look look,
+              Events events);
+  ~ButtonPanel();
+  ButtonPanel(const ButtonPanel&) = delete;
+  ButtonPanel& operator=(const ButtonPanel&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  BevelKind Outer() const { return look_.outer; }
+  BevelKind Inner() const { return look_.inner; }
+  // Change one ring and repaint at once (the pressed look must show while a
+  // command runs, before the message loop gets back control).
+  void SetOuter(BevelKind kind);
+  void SetInner(BevelKind kind);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnPaint();
+  void OnButtonDown();
+  void OnButtonUp(bool leftButton, LPARAM position);
+
+  HWND hwnd_ = nullptr;
+  HWND tooltip_ = nullptr;
+  std::wstring caption_;
+  std::wstring hint_;
+  Look look_;
+  Events events_;
+  int scaledBevel_ = 2;
+  bool pressed_ = false;
+};

@@ -1,0 +1,4 @@
+// placeholder: to be written
+#include "gate/Unlock.h"
+void Unlock(ProgramState&, Platform&, LockView&) {}
+void ChangePassword(ProgramState&, Platform&, LockView&) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "app/ProgramState.h"
+#include "platform/Platform.h"
+
+// Открыть папку: a folder from the folder browser, or the dropped one.
+void AddFolder(ProgramState& state, Platform& platform);
+// Открыть файл: files from the file dialog, or the dropped one.
+void AddFiles(ProgramState& state, Platform& platform);
+// A name dropped on the window (only the first of a drop). Ignored while the
+// window is locked and for names that are neither a folder nor a file.
+void DropItem(ProgramState& state, Platform& platform, const std::string& path, bool windowLocked);
+// Удалить: the selected entry, behind the selection guard.
+void DeleteSelected(ProgramState& state, Platform& platform);
+// Удалить всё.
+void DeleteAll(ProgramState& state, Platform& platform);

@@ -1,0 +1,4 @@
+// placeholder: to be written
+#include "list/ListFile.h"
+void SaveList(ProgramState&, Platform&) {}
+void LoadList(ProgramState&, Platform&) {}

@@ -1,0 +1,3 @@
+// placeholder: to be written
+#include "list/Undo.h"
+void UndoChanges(ProgramState&, Platform&) {}

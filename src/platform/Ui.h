@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FileError.h"
+
+enum class MouseCursor { Default, Hourglass };
+
+// What the commands need of the user interface besides the list view.
+// Texts are Windows-1251 bytes. A name from the shell that Windows-1251 cannot
+// hold arrives as an empty string, which names nothing on disk.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // A modal box with one line and OK, titled with the program's name.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // The error box for a failed file operation: the file and the system's reason.
+  virtual void ShowFileError(const FileError& error) = 0;
+  virtual void SetCursor(MouseCursor cursor) = 0;
+  // The shell's "open" of a file or folder; its result is not examined.
+  virtual void ShellOpen(const std::string& target) = 0;
+  // The shell's folder browser; nullopt when cancelled.
+  virtual std::optional<std::string> SelectDirectory(const std::string& caption) = 0;
+  // The multi-select file dialog; nullopt when cancelled, else full paths in
+  // the dialog's order.
+  virtual std::optional<std::vector<std::string>> OpenFiles() = 0;
+};

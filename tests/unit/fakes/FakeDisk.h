@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Disk.h"
+
+// An in-memory disk that behaves as NTFS does where the program can tell:
+// names compare without letter case, a folder always reads with Directory,
+// an attribute write replaces the whole value, creating or writing a file
+// sets Archive, and a missing item reads -1. Failures can be injected.
+class FakeDisk : public Disk {
+ public:
+  FakeDisk();  // with drive C: present
+
+  // Set-up. Parents must exist (AddDrive first for other drives).
+  void AddDrive(const std::string& root);        // "D:\" or "\\server\share\"
+  void RemoveDrive(const std::string& root);     // unplugged: its items stay, unreachable
+  void AddFolder(const std::string& path, uint32_t attributes = 0x10);
+  void AddFile(const std::string& path, const std::string& content = "", uint32_t attributes = 0x20);
+  void Remove(const std::string& path);          // an item and all below it
+  // Bits that no attribute write can clear (compressed, encrypted, ...).
+  void SetStickyBits(const std::string& path, uint32_t bits);
+
+  // Inspection.
+  bool Exists(const std::string& path) const;
+  std::string Content(const std::string& path) const;  // "" if missing
+  uint32_t Attributes(const std::string& path) const;  // as stored, even when unreachable
+  std::vector<std::string> Names() const;               // every item, in key order
+
+  // Failure injection.
+  void RefuseAttributeWrites(const std::string& path, uint32_t code = 5);
+  void FailOpen(const std::string& path, uint32_t code);
+  void FailRead(const std::string& path, uint32_t code);
+  void FailCreate(uint32_t code);                  // every CreateTempBeside fails
+  void FailMkDir(uint32_t code);
+  void FailDelete(const std::string& path, uint32_t code = 5);
+  void FailReplace(const std::string& target, uint32_t code);
+  // The next `times` opens or replaces of `path` fail with a sharing violation.
+  void Busy(const std::string& path, int times);
+  // Writes store at most this many more bytes in all; then a short write.
+  void LimitWrites(size_t bytes);
+  // Operation number n (1-based, counting CreateTempBeside, every Write,
+  // Close, ReplaceFile and DeleteFile) throws instead of running; 0 = never.
+  void FailOperation(int n);
+  int OperationCount() const { return operations_; }
+
+  // Records.
+  std::vector<size_t> readSizes;
+  std::vector<size_t> writeSizes;
+  std::vector<std::pair<std::string, uint32_t>> attributeWrites;
+  std::vector<int> pauses;
+  int existenceTests = 0;  // FileExists and DirectoryExists calls
+
+  // Disk
+  bool FileExists(const std::string& path) override;
+  bool DirectoryExists(const std::string& path) override;
+  int32_t FileGetAttr(const std::string& path) override;
+  uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
+  bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
+  void MkDir(const std::string& path) override;
+  std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
+  std::unique_ptr<TempFile> CreateTempBeside(const std::string& target) override;
+  void ReplaceFile(const std::string& from, const std::string& to) override;
+  void Pause(int milliseconds) override { pauses.push_back(milliseconds); }
+
+  // Used by the fake's files.
+  void WriteBytes(const std::string& path, const char* data, size_t n);
+  void CountOperation(const std::string& path, int fileOp);
+
+ private:
+  struct Node {
+    std::string name;
+    bool folder = false;
+    uint32_t attributes = 0;
+    uint32_t sticky = 0;
+    std::string content;
+  };
+
+  static std::string Key(const std::string& path);
+  static std::string ParentKey(const std::string& key);
+  bool Reachable(const std::string& key) const;
+  bool ParentIsFolder(const std::string& key) const;
+  const Node* Find(const std::string& path) const;  // null when missing or unreachable
+  Node* Find(const std::string& path);
+
+  std::map<std::string, Node> nodes_;
+  std::set<std::string> roots_;  // keys of reachable volume roots
+  std::map<std::string, uint32_t> refuseAttr_, failOpen_, failRead_, failDelete_, failReplace_;
+  std::map<std::string, int> busy_;
+  uint32_t failCreate_ = 0, failMkDir_ = 0;
+  bool limited_ = false;
+  size_t writeBudget_ = 0;
+  int failAt_ = 0;
+  int operations_ = 0;
+  int tempCounter_ = 0;
+};

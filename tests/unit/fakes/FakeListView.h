@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ListView.h"
+
+// A list box in memory. Widths are 7 px per byte unless a test sets a width
+// for a whole text. Selection follows the list box: deleting the selected row
+// leaves none selected, deleting a row above it moves it up.
+class FakeListView : public ListView {
+ public:
+  std::vector<std::string> lines;
+  int selected = -1;
+  int extent = 0;
+  int focusCount = 0;
+  std::vector<int> extentWrites;
+
+  void SetWidth(const std::string& text, int pixels);
+
+  int Count() override { return static_cast<int>(lines.size()); }
+  std::string Line(int index) override;
+  void SetLine(int index, const std::string& text) override;
+  void Append(const std::string& text) override { lines.push_back(text); }
+  void Delete(int index) override;
+  void Clear() override;
+  std::string Text() override;
+  void SetText(const std::string& text) override;
+  int Selected() override { return selected; }
+  void Select(int index) override;
+  int TextWidth(const std::string& text) override;
+  void SetHorizontalExtent(int pixels) override;
+  void Focus() override { ++focusCount; }
+
+ private:
+  std::vector<std::pair<std::string, int>> widths_;
+};
