@@ -22,6 +22,10 @@ void DrawBevelRing(HDC dc, RECT& rect, BevelKind kind, int width);
 // left button released over the panel calls onClick first; every button-up
 // then calls onMouseUp and releases the capture. The second click of a double
 // click only changes the look (onMouseDown/onMouseUp), it runs no onClick.
+//
+// With no events, no caption and no hand cursor it is a plain bevelled panel
+// that can hold other controls: it forwards WM_COMMAND, WM_NOTIFY and the
+// WM_CTLCOLOR* messages of its children to its own parent.
 class ButtonPanel {
  public:
   struct Look {
@@ -30,6 +34,7 @@ class ButtonPanel {
     BevelKind inner = BevelKind::Space;
     int bevelWidth = 2;  // pixels at 96 dpi; the panel scales it
     HFONT font = nullptr;  // not owned; must outlive the panel
+    bool handCursor = true;  // false for a plain panel that holds other controls
   };
   struct Events {
     std::function<void()> onClick;
