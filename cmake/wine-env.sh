@@ -12,6 +12,11 @@ prefix="$dir/prefix"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 
 start_display() {
+  # A caller with a display of its own (a desktop session) uses that one.
+  if [ -n "${OMBRIX_USE_DISPLAY:-}" ]; then
+    echo "${OMBRIX_USE_DISPLAY#:}" >"$dir/display"
+    return
+  fi
   if [ -f "$dir/display" ] && [ -f "$dir/xvfb.pid" ] && kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null; then
     return
   fi
@@ -49,6 +54,9 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
 "Default"="1280x1000"
 REG
+  if [ -n "${OMBRIX_USE_DISPLAY:-}" ]; then
+    sed -i '/Explorer/,$d' "$reg"
+  fi
   DISPLAY=":$(cat "$dir/display")" wine regedit "$reg" >/dev/null 2>&1
   wineserver -w
   # Without Marlett and MS Sans Serif the caption buttons and the texts fall back.
