@@ -16,6 +16,7 @@ read -r folder_attr _ <<<"$(attr "$WIN_SCRATCH\\Latent list")"
 read -r _ password_size <<<"$(attr "$WIN_SCRATCH\\Latent list\\Password OX.ini")"
 [ "$password_size" = 7 ] || fail "password file holds $password_size bytes, not 7"
 cmp -s <(printf 'secret7') "$SCRATCH/Latent list/Password OX.ini" && fail "password stored in the clear"
+entry_panel_hidden || fail "the window did not open"
 shot "open"
 key alt+F4
 wait_for "the program to end" program_ended
@@ -31,11 +32,12 @@ key Return
 sleep 0.5
 message_shown && fail "message box still open"
 # The field keeps the text; replace it with the right password.
-key ctrl+a BackSpace BackSpace BackSpace BackSpace BackSpace
+key BackSpace BackSpace BackSpace BackSpace BackSpace
 type_text "secret7"
 key Return
 sleep 1
 message_shown && fail "right password refused: $(probe message)"
+entry_panel_hidden || fail "the window did not open with the right password"
 key alt+F4
 wait_for "the program to end" program_ended
 echo "e2e unlock: passed"
