@@ -1,4 +1,98 @@
-// placeholder: to be written
 #include "attributes/Reconcile.h"
-void ReconcileEntries(ProgramState&, Platform&, bool) {}
-std::optional<std::string> VolumeRoot(const std::string&) { return std::nullopt; }
+
+#include <map>
+
+#include "attributes/Attributes.h"
+#include "attributes/HourglassCursor.h"
+#include "list/Entry.h"
+#include "list/ListWidth.h"
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// Whether each volume answered, asked once per pass: an offline share can
+// take seconds to say no, and a list may hold many entries on it.
+class VolumeAnswers {
+ public:
+  explicit VolumeAnswers(Disk& disk) : disk_(disk) {}
+
+  // False only when the path has a volume root and that root is not there
+  // now; a path without one is judged by its item alone.
+  bool Reachable(const std::string& path) {
+    std::optional<std::string> root = VolumeRoot(path);
+    if (!root) return true;
+    std::string key;
+    for (char c : *root) key.push_back(AsciiLower(c));
+    auto known = answers_.find(key);
+    if (known != answers_.end()) return known->second;
+    const bool answered = disk_.DirectoryExists(*root);
+    answers_.emplace(std::move(key), answered);
+    return answered;
+  }
+
+ private:
+  Disk& disk_;
+  std::map<std::string, bool> answers_;
+};
+
+}  // namespace
+
+std::optional<std::string> VolumeRoot(const std::string& path) {
+  if (path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\') return path.substr(0, 3);
+  if (path.size() < 3 || path[0] != '\\' || path[1] != '\\') return std::nullopt;
+  const size_t serverEnd = path.find('\\', 2);
+  if (serverEnd == std::string::npos || serverEnd == 2) return std::nullopt;
+  const std::string server = path.substr(2, serverEnd - 2);
+  // "\\?\" and "\\.\" name devices and raw paths, not a server.
+  if (server == "?" || server == ".") return std::nullopt;
+  const size_t shareEnd = path.find('\\', serverEnd + 1);
+  if (shareEnd == serverEnd + 1) return std::nullopt;
+  if (shareEnd == std::string::npos) {
+    if (serverEnd + 1 == path.size()) return std::nullopt;
+    return path + "\\";
+  }
+  return path.substr(0, shareEnd + 1);
+}
+
+void ReconcileEntries(ProgramState& state, Platform& platform, bool FocusList) {
+  const int count = platform.list.Count();
+  if (count == 0) return;
+  {
+    HourglassCursor hourglass(platform.ui);
+    VolumeAnswers volumes(platform.disk);
+    int removed = 0;
+    for (int i = 0; i < count; ++i) {
+      const int row = i - removed;
+      const std::string text = platform.list.Line(row);
+      const EntryKind kind = KindOf(text);
+      if (kind == EntryKind::Neither) continue;
+      const std::string path = PathOf(text);
+      const bool present =
+          kind == EntryKind::File ? platform.disk.FileExists(path) : platform.disk.DirectoryExists(path);
+      if (!present) {
+        // An unplugged drive or an offline share must not cost the user the
+        // entries of everything hidden on it.
+        if (!volumes.Reachable(path)) continue;
+        platform.list.Delete(row);
+        ++removed;
+        continue;
+      }
+      const bool markedHidden = StateOf(text) == EntryState::Hidden;
+      const bool hiddenOnDisk = IsHiddenOnDisk(platform.disk.FileGetAttr(path));
+      // A refused write leaves the item as it is; the pass goes on.
+      if (markedHidden && !hiddenOnDisk)
+        (void)platform.disk.FileSetAttr(path, kHiddenAttributes);
+      else if (!markedHidden && hiddenOnDisk)
+        (void)platform.disk.FileSetAttr(path, kShownAttributes);
+    }
+    if (removed > 0) {
+      RecomputeWidestWidth(state, platform.list);
+      state.ListModified = true;
+    }
+    if (platform.list.Count() > 0) platform.list.Select(0);
+  }
+  if (FocusList) platform.list.Focus();
+}

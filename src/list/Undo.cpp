@@ -1,3 +1,42 @@
-// placeholder: to be written
 #include "list/Undo.h"
-void UndoChanges(ProgramState&, Platform&) {}
+
+#include <cstdint>
+#include <limits>
+
+#include "attributes/Attributes.h"
+#include "attributes/HourglassCursor.h"
+#include "attributes/Reconcile.h"
+#include "list/Entry.h"
+
+namespace {
+
+// A hand-edited width header may hold any value; the extent must not
+// overflow on it.
+int ExtentFor(int32_t width) {
+  constexpr int32_t kMargin = 10;
+  return width > std::numeric_limits<int32_t>::max() - kMargin ? std::numeric_limits<int32_t>::max()
+                                                                : width + kMargin;
+}
+
+}  // namespace
+
+void UndoChanges(ProgramState& state, Platform& platform) {
+  if (!state.ListModified) return;
+  platform.list.SetText(state.SavedListText);
+  const int count = platform.list.Count();
+  if (count == 0) return;
+  {
+    // Unhide every listed item first, so that an item hidden since the save
+    // under a marker that now says shown becomes visible again; the pass
+    // below hides again what the restored markers say is hidden.
+    HourglassCursor hourglass(platform.ui);
+    for (int i = 0; i < count; ++i) {
+      const std::string path = PathOf(platform.list.Line(i));
+      if (IsHiddenOnDisk(platform.disk.FileGetAttr(path)))
+        (void)platform.disk.FileSetAttr(path, kShownAttributes);  // a refused write is passed over
+    }
+  }
+  state.WidestWidth = state.SavedWidth;
+  platform.list.SetHorizontalExtent(ExtentFor(state.SavedWidth));
+  ReconcileEntries(state, platform, false);
+}
