@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "fakes/FakeDisk.h"
+#include "fakes/FakeListView.h"
+#include "fakes/FakeUi.h"
+#include "list/AddRemove.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+const std::string kFolderShown = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
+const std::string kFileShown = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
+const std::string kExe = "C:\\Ombrix\\Ombrix.exe";
+
+// The fake list measures 7 px per byte.
+int Width(const std::string& entry) { return 7 * static_cast<int>(entry.size()); }
+
+class AddRemove : public testing::Test {
+ protected:
+  AddRemove() : state(MakeProgramState("C:\\Ombrix", kExe)) {
+    disk.AddFolder("C:\\Ombrix");
+    disk.AddFile(kExe);
+    disk.AddFolder("C:\\Фото", 0x16);  // already hidden: the entry still says shown
+    disk.AddFile("C:\\a.txt");
+    disk.AddFile("C:\\Фото\\b.doc");
+  }
+
+  // Rows that were there before, with the widest one tracked.
+  void GivenRows(const Lines& rows, int selected) {
+    list.lines = rows;
+    list.selected = selected;
+    for (const auto& row : rows) state.WidestWidth = std::max(state.WidestWidth, Width(row));
+    list.extent = state.WidestWidth + 10;
+  }
+
+  void ExpectUnchanged(const Lines& rows, int selected) {
+    EXPECT_EQ(list.lines, rows);
+    EXPECT_EQ(list.selected, selected);
+    EXPECT_FALSE(state.ListModified);
+    EXPECT_EQ(state.DropKind, 0);
+  }
+
+  void Drop(const std::string& path, bool locked = false) { DropItem(state, platform, path, locked); }
+
+  FakeDisk disk;
+  FakeListView list;
+  FakeUi ui;
+  Platform platform{disk, list, ui};
+  ProgramState state;
+};
+
+struct DropCase {
+  const char* label;
+  std::string path;
+  std::string marker;
+};
+
+class DroppedItem : public AddRemove, public testing::WithParamInterface<DropCase> {};
+
+TEST_P(DroppedItem, IsAppendedAsShownAndSelected) {
+  const DropCase& c = GetParam();
+  // A narrower row before it, so the new entry becomes the widest.
+  GivenRows({"C:\\A" + kFolderShown}, 0);
+  Drop(c.path);
+
+  const std::string entry = c.path + c.marker;
+  EXPECT_EQ(list.lines, (Lines{"C:\\A" + kFolderShown, entry}));
+  EXPECT_EQ(list.selected, 1);
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_EQ(state.DropKind, 0) << "the add command clears the pending drop";
+  EXPECT_EQ(state.WidestWidth, Width(entry));
+  EXPECT_EQ(list.extent, Width(entry) + 10);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.browseCaptions.empty()) << "a drop opens no dialog";
+  EXPECT_EQ(ui.fileDialogs, 0);
+  EXPECT_TRUE(disk.attributeWrites.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, DroppedItem,
+    testing::Values(DropCase{"HiddenFolder", "C:\\Фото", kFolderShown}, DropCase{"File", "C:\\a.txt", kFileShown},
+                    DropCase{"FileInsideAFolder", "C:\\Фото\\b.doc", kFileShown},
+                    // Another spelling of the program's own file is another name.
+                    DropCase{"OwnFileInOtherLetterCase", "C:\\Ombrix\\OMBRIX.EXE", kFileShown}),
+    [](const testing::TestParamInfo<DropCase>& info) { return info.param.label; });
+
+TEST_F(AddRemove, DroppedNameOfExactlyThousandBytesIsAdded) {
+  const std::string path = "C:\\" + std::string(997, 'd');
+  disk.AddFile(path);
+  Drop(path);
+  EXPECT_EQ(list.lines, Lines{path + kFileShown});
+}
+
+TEST_F(AddRemove, DroppingTheSamePathTwiceListsItTwice) {
+  Drop("C:\\a.txt");
+  Drop("C:\\a.txt");
+  EXPECT_EQ(list.lines, (Lines{"C:\\a.txt" + kFileShown, "C:\\a.txt" + kFileShown}));
+}
+
+struct IgnoredDropCase {
+  const char* label;
+  std::string path;
+  bool locked;
+};
+
+class IgnoredDrop : public AddRemove, public testing::WithParamInterface<IgnoredDropCase> {};
+
+TEST_P(IgnoredDrop, ChangesNothing) {
+  const std::string longPath = "C:\\" + std::string(998, 'd');
+  disk.AddFile(longPath);
+  const IgnoredDropCase& c = GetParam();
+  const std::string path = c.path == "<long>" ? longPath : c.path;
+  GivenRows({"C:\\Ombrix" + kFolderShown}, -1);
+  Drop(path, c.locked);
+
+  ExpectUnchanged({"C:\\Ombrix" + kFolderShown}, -1);
+  EXPECT_EQ(state.WidestWidth, Width("C:\\Ombrix" + kFolderShown));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, IgnoredDrop,
+    testing::Values(IgnoredDropCase{"OwnFile", kExe, false}, IgnoredDropCase{"Missing", "C:\\nothing", false},
+                    // A name Windows-1251 cannot hold arrives empty.
+                    IgnoredDropCase{"EmptyName", "", false},
+                    // 1001 bytes: too long to take whole, and a cut name could
+                    // name another item.
+                    IgnoredDropCase{"LongerThanThousandBytes", "<long>", false},
+                    IgnoredDropCase{"FolderOntoLockedWindow", "C:\\Фото", true},
+                    IgnoredDropCase{"FileOntoLockedWindow", "C:\\a.txt", true}),
+    [](const testing::TestParamInfo<IgnoredDropCase>& info) { return info.param.label; });
+
+TEST_F(AddRemove, DropOntoTheLockedWindowLeavesTheDropStateAlone) {
+  Drop("C:\\a.txt", true);
+  EXPECT_TRUE(state.DroppedPath.empty());
+  EXPECT_EQ(state.DropKind, 0);
+  EXPECT_TRUE(list.lines.empty());
+}
+
+TEST_F(AddRemove, FolderFromTheBrowserIsAppendedAsShown) {
+  ui.folderAnswers.push_back("C:\\Фото");
+  AddFolder(state, platform);
+
+  EXPECT_EQ(ui.browseCaptions, Names{"Выберите папку"});
+  EXPECT_EQ(list.lines, Lines{"C:\\Фото" + kFolderShown});
+  EXPECT_EQ(list.selected, 0);
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_EQ(list.extent, Width("C:\\Фото" + kFolderShown) + 10);
+  EXPECT_EQ(disk.Attributes("C:\\Фото"), 0x16u);
+}
+
+struct BrowserCase {
+  const char* label;
+  std::optional<std::string> answer;
+  Names messages;
+};
+
+class RefusedBrowserAnswer : public AddRemove, public testing::WithParamInterface<BrowserCase> {};
+
+TEST_P(RefusedBrowserAnswer, AddsNothing) {
+  GivenRows({"C:\\a.txt" + kFileShown}, 0);
+  ui.folderAnswers.push_back(GetParam().answer);
+  AddFolder(state, platform);
+  ExpectUnchanged({"C:\\a.txt" + kFileShown}, 0);
+  EXPECT_EQ(ui.messages, GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, RefusedBrowserAnswer,
+    testing::Values(BrowserCase{"Cancelled", std::nullopt, {}},
+                    BrowserCase{"MissingFolder", "C:\\Удалена", {"Этой папки нет."}},
+                    BrowserCase{"FileNotFolder", "C:\\a.txt", {"Этой папки нет."}},
+                    // A name Windows-1251 cannot hold arrives empty.
+                    BrowserCase{"EmptyName", "", {"Этой папки нет."}}),
+    [](const testing::TestParamInfo<BrowserCase>& info) { return info.param.label; });
+
+TEST_F(AddRemove, DialogAppendsTheExistingFilesInItsOrder) {
+  GivenRows({"C:\\Ombrix" + kFolderShown}, 0);
+  ui.fileAnswers.push_back(Names{"C:\\Фото\\b.doc", "C:\\missing.txt", "C:\\Фото", kExe, "", "C:\\a.txt",
+                                 "C:\\Ombrix\\ombrix.exe"});
+  disk.AddFile("C:\\Ombrix\\ombrix.exe");  // same file on NTFS, other spelling
+  AddFiles(state, platform);
+
+  EXPECT_EQ(list.lines, (Lines{"C:\\Ombrix" + kFolderShown, "C:\\Фото\\b.doc" + kFileShown,
+                               "C:\\a.txt" + kFileShown, "C:\\Ombrix\\ombrix.exe" + kFileShown}));
+  EXPECT_EQ(list.selected, 3);
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_EQ(state.WidestWidth, Width("C:\\Ombrix\\ombrix.exe" + kFileShown));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(AddRemove, DialogWithOnlySkippedNamesOnAnEmptyListChangesNothing) {
+  ui.fileAnswers.push_back(Names{"C:\\missing.txt", kExe, "", "C:\\Фото"});
+  AddFiles(state, platform);
+  ExpectUnchanged({}, -1);
+  EXPECT_EQ(state.WidestWidth, 0);
+}
+
+TEST_F(AddRemove, DialogWithOnlySkippedNamesSelectsTheLastRowAndMarksTheList) {
+  GivenRows({"C:\\Ombrix" + kFolderShown, "C:\\a.txt" + kFileShown}, -1);
+  ui.fileAnswers.push_back(Names{kExe, ""});
+  AddFiles(state, platform);
+  EXPECT_EQ(list.lines.size(), 2u);
+  EXPECT_EQ(list.selected, 1);
+  EXPECT_TRUE(state.ListModified);
+}
+
+TEST_F(AddRemove, CancelledDialogChangesNothing) {
+  GivenRows({"C:\\a.txt" + kFileShown}, -1);
+  AddFiles(state, platform);
+  EXPECT_EQ(ui.fileDialogs, 1);
+  ExpectUnchanged({"C:\\a.txt" + kFileShown}, -1);
+}
+
+TEST_F(AddRemove, DeleteRemovesTheSelectedRowAndRecomputesTheWidth) {
+  const std::string wide = "C:\\Фото\\b.doc" + kFileShown;
+  const std::string narrow = "C:\\a.txt" + kFileShown;
+  GivenRows({narrow, wide, "C:\\Фото" + kFolderShown}, 1);
+  DeleteSelected(state, platform);
+
+  EXPECT_EQ(list.lines, (Lines{narrow, "C:\\Фото" + kFolderShown}));
+  EXPECT_EQ(list.selected, -1) << "no other row is selected";
+  EXPECT_EQ(state.WidestWidth, Width(narrow));
+  EXPECT_EQ(list.extent, Width(narrow) + 10);
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_EQ(disk.Attributes("C:\\Фото"), 0x16u) << "the item stays hidden";
+}
+
+TEST_F(AddRemove, DeletingTheOnlyEntryZeroesTheWidths) {
+  GivenRows({"C:\\a.txt" + kFileShown}, 0);
+  DeleteSelected(state, platform);
+  EXPECT_TRUE(list.lines.empty());
+  EXPECT_EQ(state.WidestWidth, 0);
+  EXPECT_EQ(list.extent, 0);
+  EXPECT_TRUE(state.ListModified);
+}
+
+struct GuardCase {
+  const char* label;
+  Lines rows;
+  std::string message;
+};
+
+class DeleteGuard : public AddRemove, public testing::WithParamInterface<GuardCase> {};
+
+TEST_P(DeleteGuard, StopsWithItsMessage) {
+  GivenRows(GetParam().rows, -1);
+  DeleteSelected(state, platform);
+  EXPECT_EQ(ui.messages, Names{GetParam().message});
+  ExpectUnchanged(GetParam().rows, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DeleteGuard,
+                         testing::Values(GuardCase{"EmptyList", {}, "Нет списка"},
+                                         GuardCase{"NoSelection", {"C:\\a.txt" + kFileShown}, "Выберите строку списка"}),
+                         [](const testing::TestParamInfo<GuardCase>& info) { return info.param.label; });
+
+TEST_F(AddRemove, DeleteAllEmptiesTheListAndZeroesTheWidths) {
+  GivenRows({"C:\\a.txt" + kFileShown, "C:\\Фото" + kFolderShown}, 1);
+  DeleteAll(state, platform);
+  EXPECT_TRUE(list.lines.empty());
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_EQ(state.WidestWidth, 0);
+  EXPECT_EQ(list.extent, 0);
+  EXPECT_EQ(disk.Attributes("C:\\Фото"), 0x16u);
+}
+
+TEST_F(AddRemove, DeleteAllOnAnEmptyListStillMarksTheList) {
+  DeleteAll(state, platform);
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_EQ(list.extentWrites, std::vector<int>{0});
+}
+
+}  // namespace
