@@ -1,4 +1,117 @@
-// placeholder: to be written
 #include "list/ListFile.h"
-void SaveList(ProgramState&, Platform&) {}
-void LoadList(ProgramState&, Platform&) {}
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/SafeSave.h"
+#include "platform/FileError.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 4;
+constexpr int32_t kExtentMargin = 10;
+
+// ERROR_FILE_TOO_LARGE: the list's size is kept as a signed 32-bit number, so
+// a larger file cannot be a list this program wrote.
+constexpr uint32_t kFileTooLarge = 223;
+
+std::string HeaderBytes(int32_t width) {
+  const auto value = static_cast<uint32_t>(width);
+  std::string bytes(kHeaderSize, '\0');
+  for (size_t i = 0; i < kHeaderSize; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+  return bytes;
+}
+
+int32_t HeaderValue(const char (&bytes)[kHeaderSize]) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < kHeaderSize; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  return static_cast<int32_t>(value);
+}
+
+// A hand-edited header may hold any value; the extent must not overflow on it.
+int ExtentFor(int32_t width) {
+  return width > std::numeric_limits<int32_t>::max() - kExtentMargin ? std::numeric_limits<int32_t>::max()
+                                                                      : width + kExtentMargin;
+}
+
+struct ListFileContents {
+  int32_t width;
+  std::string text;
+};
+
+// Nothing when the file is too short to hold an entry.
+std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path) {
+  const auto file = OpenReadRetrying(disk, path);
+  const int64_t size = file->Size();
+  if (size > std::numeric_limits<int32_t>::max()) throw FileError(FileOp::Read, path, kFileTooLarge);
+  if (size <= static_cast<int64_t>(kHeaderSize)) return std::nullopt;
+
+  char header[kHeaderSize];
+  file->Read(header, kHeaderSize);
+  std::string text(static_cast<size_t>(size) - kHeaderSize, '\0');
+  for (size_t done = 0; done < text.size();) {
+    const size_t block = std::min(text.size() - done, static_cast<size_t>(kIoBlockSize));
+    file->Read(text.data() + done, block);
+    done += block;
+  }
+  return ListFileContents{HeaderValue(header), std::move(text)};
+}
+
+std::vector<std::string_view> Transfers(std::string_view header, std::string_view text) {
+  std::vector<std::string_view> transfers{header};
+  for (size_t pos = 0; pos < text.size(); pos += kIoBlockSize) transfers.push_back(text.substr(pos, kIoBlockSize));
+  return transfers;
+}
+
+}  // namespace
+
+void SaveList(ProgramState& state, Platform& platform) {
+  // The unread file holds entries the user has never seen in this run;
+  // writing the list view over it would lose them.
+  if (state.ListFileUnread) return;
+  if (!state.ListModified) return;
+
+  Disk& disk = platform.disk;
+  if (platform.list.Count() == 0) {
+    // Not reported: the list stays modified, so the next save deletes it again.
+    if (disk.FileExists(state.ListFilePath)) (void)disk.DeleteFile(state.ListFilePath);
+    return;
+  }
+
+  const std::string text = platform.list.Text();
+  const std::string header = HeaderBytes(state.WidestWidth);
+  SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
+  state.SavedListText = text;
+  state.SavedWidth = state.WidestWidth;
+  state.ListModified = false;
+}
+
+void LoadList(ProgramState& state, Platform& platform) {
+  if (!platform.disk.FileExists(state.ListFilePath)) {
+    state.ListFileUnread = false;
+    return;
+  }
+
+  std::optional<ListFileContents> contents;
+  try {
+    contents = ReadListFile(platform.disk, state.ListFilePath);
+  } catch (const FileError&) {
+    state.ListFileUnread = true;
+    throw;
+  }
+  state.ListFileUnread = false;
+  if (!contents) return;
+
+  ListView& list = platform.list;
+  state.SavedWidth = contents->width;
+  state.WidestWidth = contents->width;
+  list.SetText(contents->text);
+  if (list.Count() > 0) list.Select(0);
+  list.SetHorizontalExtent(ExtentFor(state.SavedWidth));
+  state.SavedListText = std::move(contents->text);
+}
