@@ -1,0 +1,166 @@
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/ProgramState.h"
+#include "forms/ButtonPanel.h"
+#include "forms/FormDescription.h"
+#include "forms/ScopedWin.h"
+#include "platform/LockView.h"
+#include "platform/Platform.h"
+#include "platform/win32/Win32Disk.h"
+#include "platform/win32/Win32ListView.h"
+#include "platform/win32/Win32Ui.h"
+
+// The main window: the list view, the entry panel with the password field,
+// the command button bar and the main menu, built from the window
+// description. It owns the program state; every handler is a thin call into
+// the logic.
+class TForm1 : public LockView {
+ public:
+  static constexpr UINT_PTR kTimer1 = 1;
+  static constexpr UINT kTimer1Interval = 3000;
+  // Fourteen spaces, then the two words.
+  static constexpr const wchar_t* kPrompt = L"              Введите пароль";
+
+  // Creates the window, hidden, with all its controls; FormCreate has run.
+  // Throws std::runtime_error when the system refuses a window or a font.
+  explicit TForm1(HINSTANCE instance);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  // False once the window has been destroyed (it closed).
+  bool Exists() const { return hwnd_ != nullptr; }
+  // Shows the window; the first showing runs FormShow.
+  void Show(int showCommand);
+
+  // The message loop's decision for one message before it is translated and
+  // dispatched: true when the window consumed it. Every key-down of the window
+  // or of one of its controls is offered to the key router first, then Tab
+  // moves the focus.
+  bool PreTranslateMessage(MSG& message);
+
+  HWND ControlHandle(ControlId id) const;
+  // The panel of a Bar or Button control.
+  const ButtonPanel& Panel(ControlId id) const;
+  const ProgramState& State() const { return state_; }
+  int Dpi() const { return dpi_; }
+
+  void FormCreate();
+  void FormShow();
+  void Timer1Timer();
+  // True when the window closed; false when saving failed and it stays open.
+  bool FormClose();
+  bool FormShortCut(WORD virtualKey);
+  void WMDropFiles(HDROP drop);
+
+  void Panel3Click();
+  void Panel4Click();
+  void Panel5Click();
+  void Panel6Click();
+  void Panel7Click();
+  void Panel8Click();
+  void Panel9Click();
+  void Panel3MouseDown();
+  void Panel4MouseDown();
+  void Panel5MouseDown();
+  void Panel6MouseDown();
+  void Panel7MouseDown();
+  void Panel8MouseDown();
+  void Panel9MouseDown();
+  void Panel3MouseUp();
+  void Panel4MouseUp();
+  void Panel5MouseUp();
+  void Panel6MouseUp();
+  void Panel7MouseUp();
+  void Panel8MouseUp();
+  void Panel9MouseUp();
+
+  void mmopClick();
+  void mmofClick();
+  void mmcClick();
+  void mmpClick();
+  void mmvClick();
+  void mmsClick();
+  void mmuClick();
+  void mmuvClick();
+  void mmoClick();
+  void mmiClick();
+  void mmc3Click();
+  void mmb1Click();
+  void mmn1Click();
+  void mmm1Click();
+
+  std::string PasswordText() override;
+  bool PasswordFieldReady() override;
+  void ShowOpenState() override;
+  void ShowLockedState() override;
+  void ClearPassword() override;
+  void FocusPassword() override;
+
+ private:
+  struct Control {
+    HWND hwnd = nullptr;
+    std::unique_ptr<ButtonPanel> panel;
+    RECT designRect{};   // scaled to the window's density
+    SIZE designParent{};  // the parent's client size the rect was designed in
+  };
+
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void CreateControls();
+  void CreateControl(const ControlDescription& description);
+  ButtonPanel::Events ButtonEvents(ControlId id);
+  HFONT FontFor(FontRole role) const;
+  Control& At(ControlId id) { return controls_[static_cast<size_t>(id)]; }
+  const Control& At(ControlId id) const { return controls_[static_cast<size_t>(id)]; }
+
+  void OnSize(SIZE client);
+  void OnMinMaxInfo(MINMAXINFO& info) const;
+  bool OnEraseBackground(HDC dc);
+  LRESULT OnPasswordColours(HDC dc);
+  void OnMenuCommand(UINT command);
+  LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+  bool OnQueryEndSession();
+  bool IsOwnWindow(HWND hwnd) const;
+  bool EntryPanelVisible() const;
+  void MoveFocusByTab(bool backwards);
+  void SetLockedMenusEnabled(bool enabled);
+  void SetPressedLook(ControlId button, bool pressed);
+  void OpenSelected();
+
+  // The event boundary: a file error stops the command where it was and is
+  // shown in the error box. Returns false when the command failed.
+  template <typename Command>
+  bool Guarded(Command&& command);
+
+  HINSTANCE instance_;
+  int dpi_;
+  SIZE outerForDesignClient_{};
+  HWND hwnd_ = nullptr;
+  HWND savedFocus_ = nullptr;
+  bool shown_ = false;
+  bool timerFired_ = false;
+
+  ScopedFont formFont_;
+  ScopedFont entryFont_;
+  ScopedFont passwordFont_;
+  ScopedFont measuringFont_;
+  ScopedBrush formBrush_;
+  ScopedBrush passwordBrush_;
+  std::array<Control, 11> controls_;
+
+  ProgramState state_;
+  std::unique_ptr<Win32Disk> disk_;
+  std::unique_ptr<Win32ListView> list_;
+  std::unique_ptr<Win32Ui> ui_;
+  std::unique_ptr<Platform> platform_;
+};

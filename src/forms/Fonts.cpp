@@ -1,0 +1,22 @@
+#include "forms/Fonts.h"
+
+#include <cwchar>
+#include <stdexcept>
+
+#include "forms/Dpi.h"
+
+ScopedFont MakeFont(const wchar_t* face, int designPixels, int dpi) {
+  LOGFONTW font{};
+  // A negative height asks for the character height, not the cell height.
+  font.lfHeight = -ScaleToDpi(designPixels, dpi);
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = RUSSIAN_CHARSET;
+  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  font.lfQuality = DEFAULT_QUALITY;
+  font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+  wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+  HFONT handle = ::CreateFontIndirectW(&font);
+  if (handle == nullptr) throw std::runtime_error("CreateFontIndirectW failed");
+  return ScopedFont(handle);
+}

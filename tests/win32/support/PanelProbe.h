@@ -1,0 +1,111 @@
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "forms/ScopedWin.h"
+
+// Small probes for the tests of painted controls: pixels, the screen's scale,
+// real mouse input and a message pump.
+namespace panel_probe {
+
+inline int ScreenDpi() {
+  ScopedGetDC screen(nullptr);
+  return ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
+}
+
+inline int Scaled(int pixelsAt96) { return ::MulDiv(pixelsAt96, ScreenDpi(), 96); }
+
+// Pixels of the window's client area as it paints them into a memory bitmap
+// (WM_PRINTCLIENT): what it draws, whatever covers it on the screen.
+class ClientImage {
+ public:
+  explicit ClientImage(HWND hwnd) {
+    ::GetClientRect(hwnd, &rect_);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = Width();
+    info.bmiHeader.biHeight = -Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bits_ = static_cast<const DWORD*>(bits);
+    dc_ = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc_, bitmap_.Get());
+    ::SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_ERASEBKGND);
+    ::GdiFlush();
+    ::SelectObject(dc_, previous);
+  }
+  ~ClientImage() { ::DeleteDC(dc_); }
+  ClientImage(const ClientImage&) = delete;
+  ClientImage& operator=(const ClientImage&) = delete;
+
+  int Width() const { return rect_.right - rect_.left; }
+  int Height() const { return rect_.bottom - rect_.top; }
+  COLORREF At(int x, int y) const {
+    const DWORD pixel = bits_[y * Width() + x];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+  }
+
+ private:
+  RECT rect_{};
+  ScopedGdiObject<HBITMAP> bitmap_;
+  const DWORD* bits_ = nullptr;
+  HDC dc_ = nullptr;
+};
+
+// A pixel of the window as it stands on the screen now.
+inline COLORREF ScreenPixel(HWND hwnd, int x, int y) {
+  ScopedGetDC dc(hwnd);
+  return ::GetPixel(dc.Get(), x, y);
+}
+
+inline void Pump() {
+  MSG message;
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+}
+
+// Pumps until `done` holds or the time is up; returns `done()`.
+inline bool PumpUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::seconds(3)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Pump();
+  return done();
+}
+
+inline void PumpFor(std::chrono::milliseconds time) {
+  PumpUntil([] { return false; }, time);
+}
+
+// The screen position of a client point of `hwnd`.
+inline POINT OnScreen(HWND hwnd, int x, int y) {
+  POINT point{x, y};
+  ::ClientToScreen(hwnd, &point);
+  return point;
+}
+
+// Real mouse input: the pointer moves to `where` (screen), then the button
+// events in `buttonFlags` (MOUSEEVENTF_LEFTDOWN, ...) follow, in order.
+inline void MouseAt(POINT where, std::initializer_list<DWORD> buttonFlags) {
+  ::SetCursorPos(where.x, where.y);
+  for (DWORD flags : buttonFlags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+  }
+}
+
+}  // namespace panel_probe
