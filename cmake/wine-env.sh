@@ -69,7 +69,12 @@ case "$action" in
   start)
     start_display
     make_prefix
-    DISPLAY=":$(cat "$dir/display")" wineserver -p >/dev/null 2>&1 </dev/null
+    # A persistent server left by an interrupted run is reused: -p then fails.
+    DISPLAY=":$(cat "$dir/display")" wineserver -p >/dev/null 2>&1 </dev/null || true
+    # Wine's own services start with the first program and inherit its output
+    # pipes; started here, detached, they cannot keep a test's pipe open (CTest
+    # would wait on it until the server ends).
+    DISPLAY=":$(cat "$dir/display")" wine cmd /c exit >/dev/null 2>&1 </dev/null || true
     echo "wine-env: display :$(cat "$dir/display"), prefix $prefix"
     ;;
   stop)
