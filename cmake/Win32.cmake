@@ -55,6 +55,16 @@ foreach(test_source ${OMBRIX_WIN32_TESTS})
   endif()
 endforeach()
 
+# The kill-while-saving test starts this console program beside itself: it
+# saves a large list forever, until the test kills it.
+add_executable(save_kill_child tests/win32/save_kill_child.cpp)
+target_include_directories(save_kill_child PRIVATE tests/win32)
+target_link_libraries(save_kill_child PRIVATE ombrix_win32)
+if(MINGW)
+  target_link_options(save_kill_child PRIVATE -static -municode)
+endif()
+add_dependencies(save_kill_test save_kill_child)
+
 # End-to-end scenarios: the real Ombrix.exe on Xvfb, driven with xdotool.
 if(CMAKE_CROSSCOMPILING)
   add_executable(ombrix_probe tests/e2e/probe.cpp)

@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+// <windows.h> maps DeleteFile and ReplaceFile onto its W functions; a file
+// that includes it first would otherwise see members of other names.
+#undef DeleteFile
+#undef ReplaceFile
+
 // An open file for reading. Closed when destroyed.
 class InputFile {
  public:

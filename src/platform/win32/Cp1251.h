@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The logic holds every text as Windows-1251 bytes; Windows takes UTF-16.
+// These convert with code page 1251 itself, never the system's ANSI code page,
+// so the program behaves the same on a system set to another language.
+
+std::wstring Widen(std::string_view text);
+
+// Exact or nothing: a character that Windows-1251 cannot hold gives nullopt
+// instead of a look-alike, because "Café" turned into "Cafe" would name
+// another file, which may exist.
+std::optional<std::string> NarrowExact(std::wstring_view text);
+
+// For texts where a stand-in is harmless (what the user typed as a password):
+// every character that Windows-1251 cannot hold becomes '?'.
+std::string NarrowLossy(std::wstring_view text);

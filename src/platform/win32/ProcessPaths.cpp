@@ -1,0 +1,37 @@
+#include "platform/win32/ProcessPaths.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+#include "platform/win32/Cp1251.h"
+
+std::optional<std::string> CurrentDirectoryPath() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (length == 0) throw std::runtime_error("GetCurrentDirectoryW failed");
+    // Too small a buffer gives the size needed, terminator included.
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      return NarrowExact(buffer);
+    }
+    buffer.resize(length);
+  }
+}
+
+std::wstring ProgramFilePathWide() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) throw std::runtime_error("GetModuleFileNameW failed");
+    // A name that filled the whole buffer may have been cut short.
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      return buffer;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<std::string> ProgramFilePath() { return NarrowExact(ProgramFilePathWide()); }

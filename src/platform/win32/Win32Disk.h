@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Disk.h"
+
+// <windows.h> maps these names onto its W functions; undo that here as well,
+// so the overrides below keep the names that Disk declares whatever was
+// included first.
+#undef DeleteFile
+#undef ReplaceFile
+
+// The real file system, through the W functions. Paths arrive as
+// Windows-1251 bytes and are widened with code page 1251.
+class Win32Disk final : public Disk {
+ public:
+  bool FileExists(const std::string& path) override;
+  bool DirectoryExists(const std::string& path) override;
+  int32_t FileGetAttr(const std::string& path) override;
+  uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
+  bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
+  void MkDir(const std::string& path) override;
+  std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
+  std::unique_ptr<TempFile> CreateTempBeside(const std::string& target) override;
+  void ReplaceFile(const std::string& from, const std::string& to) override;
+  void Pause(int milliseconds) override;
+
+ private:
+  // Numbers this run's temporary files; the process id in the name keeps
+  // other runs apart.
+  uint32_t tempCounter_ = 0;
+};

@@ -1,0 +1,91 @@
+#include "platform/win32/Win32Ui.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <memory>
+
+#include "platform/win32/Cp1251.h"
+#include "platform/win32/FileErrorText.h"
+#include "platform/win32/OpenFileNames.h"
+#include "platform/win32/ProcessPaths.h"
+
+namespace {
+
+std::wstring TitleFromProgramPath(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L"\\/");
+  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.rfind(L'.');
+  if (dot != std::wstring::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+struct PidlFree {
+  void operator()(ITEMIDLIST* pidl) const { ::CoTaskMemFree(pidl); }
+};
+using ScopedPidl = std::unique_ptr<ITEMIDLIST, PidlFree>;
+
+// A name that Windows-1251 cannot hold names nothing on disk.
+std::string NarrowOrEmpty(std::wstring_view text) { return NarrowExact(text).value_or(std::string()); }
+
+// Room for thousands of names picked at once.
+constexpr size_t kFileNamesCapacity = 1 << 18;
+
+}  // namespace
+
+Win32Ui::Win32Ui(HWND owner) : owner_(owner), title_(TitleFromProgramPath(ProgramFilePathWide())) {}
+
+void Win32Ui::ShowMessage(const std::string& text) {
+  // The box has only OK; which button closed it tells nothing.
+  ::MessageBoxW(owner_, Widen(text).c_str(), title_.c_str(), MB_OK);
+}
+
+void Win32Ui::ShowFileError(const FileError& error) {
+  // As above: OK is the only answer.
+  ::MessageBoxW(owner_, FileErrorText(error).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void Win32Ui::SetCursor(MouseCursor cursor) {
+  // Shared system cursors: nothing to free. The previous cursor is not needed.
+  ::SetCursor(::LoadCursorW(nullptr, cursor == MouseCursor::Hourglass ? IDC_WAIT : IDC_ARROW));
+}
+
+void Win32Ui::ShellOpen(const std::string& target) {
+  // What the shell does with the item, failure included, is the shell's to
+  // show; the program does not look at the result.
+  ::ShellExecuteW(owner_, L"open", Widen(target).c_str(), L"", nullptr, SW_SHOW);
+}
+
+std::optional<std::string> Win32Ui::SelectDirectory(const std::string& caption) {
+  const std::wstring title = Widen(caption);
+  BROWSEINFOW browse{};
+  browse.hwndOwner = owner_;
+  browse.pidlRoot = nullptr;
+  browse.lpszTitle = title.c_str();
+  browse.ulFlags = BIF_RETURNONLYFSDIRS;
+  ScopedPidl chosen(::SHBrowseForFolderW(&browse));
+  if (!chosen) return std::nullopt;
+
+  wchar_t path[MAX_PATH] = {};
+  if (!::SHGetPathFromIDListW(chosen.get(), path)) return std::string();
+  return NarrowOrEmpty(path);
+}
+
+std::optional<std::vector<std::string>> Win32Ui::OpenFiles() {
+  std::wstring buffer(kFileNamesCapacity, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner_;
+  dialog.lpstrFile = buffer.data();
+  dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+  // No trace in the shell's recent items: the user picks things to conceal.
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_ENABLESIZING | OFN_DONTADDTORECENT;
+  // A failure of the dialog itself (CommDlgExtendedError) leaves the user
+  // where a cancel does: nothing was chosen, so nothing is added.
+  if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
+
+  std::vector<std::string> paths;
+  for (const std::wstring& path : SplitOpenFileNames(buffer)) paths.push_back(NarrowOrEmpty(path));
+  return paths;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Ui.h"
+
+// Message boxes, the cursor, the shell and the two dialogs, owned by the main
+// window. The thread must have COM initialised (apartment-threaded) for the
+// folder browser and the shell's open.
+class Win32Ui final : public Ui {
+ public:
+  explicit Win32Ui(HWND owner);
+
+  void ShowMessage(const std::string& text) override;
+  void ShowFileError(const FileError& error) override;
+  void SetCursor(MouseCursor cursor) override;
+  void ShellOpen(const std::string& target) override;
+  std::optional<std::string> SelectDirectory(const std::string& caption) override;
+  std::optional<std::vector<std::string>> OpenFiles() override;
+
+  // The title of every box: the program file's name without its extension.
+  const std::wstring& Title() const { return title_; }
+
+ private:
+  HWND owner_;
+  std::wstring title_;
+};

@@ -1,0 +1,171 @@
+// The list view adapter over a real list box in a hidden window.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/ScopedWin.h"
+#include "platform/win32/Win32ListView.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// "C:\Фото" and the hidden-folder marker "  ПАПКА СКРЫТА", in Windows-1251.
+const std::string kPath = "C:\\\xD4\xEE\xF2\xEE";
+const std::string kHiddenFolderMarker = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\xD1\xCA\xD0\xDB\xD2\xC0";
+
+ScopedFont MakeFont(int points) {
+  ScopedGetDC screen(nullptr);
+  const int height = -::MulDiv(points, ::GetDeviceCaps(screen.Get(), LOGPIXELSY), 72);
+  return ScopedFont(::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif"));
+}
+
+class WindowDestroyer {
+ public:
+  explicit WindowDestroyer(HWND hwnd) : hwnd_(hwnd) {}
+  ~WindowDestroyer() {
+    if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);
+  }
+  WindowDestroyer(const WindowDestroyer&) = delete;
+  WindowDestroyer& operator=(const WindowDestroyer&) = delete;
+  HWND Get() const { return hwnd_; }
+
+ private:
+  HWND hwnd_;
+};
+
+class ListBoxTest : public ::testing::Test {
+ protected:
+  ListBoxTest()
+      : parent_(::CreateWindowExW(0, L"STATIC", L"list box test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 400,
+                                  300, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr)),
+        listBox_(::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                                   WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                                   0, 0, 380, 260, parent_.Get(), nullptr, ::GetModuleHandleW(nullptr), nullptr)),
+        font_(MakeFont(10)),
+        list_(listBox_.Get(), font_.Get()) {
+    if (parent_.Get() == nullptr || listBox_.Get() == nullptr || font_.Get() == nullptr) {
+      throw std::runtime_error("the test window could not be made");
+    }
+  }
+
+  void Fill(const std::vector<std::string>& lines) {
+    list_.Clear();
+    for (const std::string& line : lines) list_.Append(line);
+  }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list_.Count(); ++i) lines.push_back(list_.Line(i));
+    return lines;
+  }
+
+  WindowDestroyer parent_;
+  WindowDestroyer listBox_;  // destroyed first: a child dies with its parent anyway
+  ScopedFont font_;
+  Win32ListView list_;
+};
+
+TEST_F(ListBoxTest, SetLineReplacesOneRowAndKeepsTheSelection) {
+  struct Case {
+    const char* label;
+    int selected;
+    int replaced;
+  };
+  const Case cases[] = {
+      {"the selected row", 1, 1},
+      {"a row above the selection", 2, 0},
+      {"a row below the selection", 0, 2},
+      {"no selection", -1, 1},
+  };
+  for (const Case& c : cases) {
+    Fill({"a", "b", "c"});
+    if (c.selected >= 0) list_.Select(c.selected);
+    list_.SetLine(c.replaced, "new");
+
+    std::vector<std::string> expected{"a", "b", "c"};
+    expected[static_cast<size_t>(c.replaced)] = "new";
+    EXPECT_EQ(Lines(), expected) << c.label;
+    EXPECT_EQ(list_.Selected(), c.selected) << c.label;
+  }
+}
+
+TEST_F(ListBoxTest, DeletingTheSelectedRowLeavesNoneSelected) {
+  Fill({"a", "b", "c"});
+  list_.Select(1);
+  list_.Delete(1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(list_.Selected(), -1);
+
+  list_.Select(1);
+  list_.Delete(0);
+  EXPECT_EQ(list_.Selected(), 0) << "the selection follows its row";
+  EXPECT_EQ(list_.Line(0), "c");
+  EXPECT_THROW(list_.Line(1), std::out_of_range);
+  EXPECT_THROW(list_.Delete(1), std::out_of_range);
+}
+
+TEST_F(ListBoxTest, SetTextSplitsAtEveryLineBreakAndStopsAtNul) {
+  Fill({"old"});
+  list_.Select(0);
+  list_.SetText("a\r\nb\rc\nd\r\n\0e\r\n"s);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(list_.Selected(), -1);
+  EXPECT_EQ(list_.Text(), "a\r\nb\r\nc\r\nd\r\n");
+
+  list_.SetText("\0a\r\n"s);
+  EXPECT_EQ(list_.Count(), 0);
+  EXPECT_EQ(list_.Text(), "");
+}
+
+// Rows go in and come out through code page 1251, whatever the system's
+// ANSI code page: every byte but NUL must come back unchanged.
+TEST_F(ListBoxTest, RowsKeepEveryByte) {
+  std::string all;
+  for (int byte = 1; byte < 256; ++byte) all += static_cast<char>(byte);
+  const std::string entry = kPath + kHiddenFolderMarker;
+  Fill({entry, all});
+  list_.SetLine(0, entry + "x");
+
+  EXPECT_EQ(list_.Line(0), entry + "x");
+  EXPECT_EQ(list_.Line(1), all);
+  EXPECT_EQ(list_.Text(), entry + "x\r\n" + all + "\r\n");
+}
+
+TEST_F(ListBoxTest, HorizontalExtentIsSetOnTheListBox) {
+  for (const int extent : {160, 0, 1234}) {
+    list_.SetHorizontalExtent(extent);
+    EXPECT_EQ(::SendMessageW(listBox_.Get(), LB_GETHORIZONTALEXTENT, 0, 0), extent);
+  }
+}
+
+// Pixel widths differ between systems and fonts; only their order is fixed.
+TEST_F(ListBoxTest, WidthsGrowWithTheTextInTheMeasuringFont) {
+  const std::string entry = kPath + kHiddenFolderMarker;
+  EXPECT_EQ(list_.TextWidth(""), 0);
+  int previous = 0;
+  for (size_t length = 1; length <= entry.size(); ++length) {
+    const int width = list_.TextWidth(entry.substr(0, length));
+    EXPECT_GE(width, previous) << "prefix of " << length << " bytes";
+    previous = width;
+  }
+  EXPECT_GT(list_.TextWidth(entry), list_.TextWidth(kPath));
+  EXPECT_GT(list_.TextWidth(kPath), 0);
+
+  const ScopedFont large = MakeFont(24);
+  Win32ListView largeList(listBox_.Get(), large.Get());
+  EXPECT_GT(largeList.TextWidth(entry), list_.TextWidth(entry));
+
+  // The list box's own font does not change what the measuring font gives.
+  const int before = list_.TextWidth(entry);
+  ::SendMessageW(listBox_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(large.Get()), FALSE);
+  EXPECT_EQ(list_.TextWidth(entry), before);
+  ::SendMessageW(listBox_.Get(), WM_SETFONT, 0, FALSE);
+}
+
+}  // namespace

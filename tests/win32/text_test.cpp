@@ -1,0 +1,146 @@
+// Windows-1251 conversions, the file dialog's result, the error box's text and
+// the program's own paths.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/FileError.h"
+#include "platform/win32/Cp1251.h"
+#include "platform/win32/FileErrorText.h"
+#include "platform/win32/OpenFileNames.h"
+#include "platform/win32/ProcessPaths.h"
+#include "platform/win32/Win32Ui.h"
+#include "support/ScratchFolder.h"
+#include "support/Text.h"
+
+namespace {
+
+// Kept out of the test macros, whose text of the expression is a narrow
+// Windows-1251 string that cannot hold "é".
+const std::wstring kCafe = L"Café";
+
+TEST(Cp1251Test, NarrowExactKeepsEveryCharacterOrGivesNothing) {
+  struct Case {
+    const char* label;
+    std::wstring wide;
+    std::optional<std::string> bytes;
+  };
+  const Case cases[] = {
+      {"Russian", L"Привет, мир", std::string("\xCF\xF0\xE8\xE2\xE5\xF2\x2C\x20\xEC\xE8\xF0")},
+      {"yo", L"ёЁ", std::string("\xB8\xA8")},
+      {"signs of the code page", L"€№«»", std::string("\x88\xB9\xAB\xBB")},
+      {"marker", L"  ПАПКА СКРЫТА", std::string("\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\xD1\xCA\xD0\xDB\xD2\xC0")},
+      {"empty", L"", std::string()},
+      // No look-alike: "Cafe" could be another file that exists.
+      {"Latin letter outside the code page", kCafe, std::nullopt},
+      {"CJK", L"C:\\日本", std::nullopt},
+      {"outside the BMP", L"a\U0001F600", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NarrowExact(c.wide), c.bytes) << c.label;
+    if (c.bytes) {
+      EXPECT_EQ(Widen(*c.bytes), c.wide) << c.label;
+    }
+  }
+}
+
+// Both directions use code page 1251 itself: under Wine's default code page
+// (1252) an ANSI conversion would turn these bytes into Latin letters.
+TEST(Cp1251Test, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int byte = 1; byte < 256; ++byte) all += static_cast<char>(byte);
+  const std::wstring wide = Widen(all);
+  ASSERT_EQ(wide.size(), all.size());
+  EXPECT_EQ(wide[0xC0 - 1], L'А');
+  EXPECT_EQ(wide[0xFF - 1], L'я');
+  EXPECT_EQ(NarrowExact(wide), all);
+}
+
+TEST(Cp1251Test, NarrowLossyPutsAQuestionMarkForWhatCannotBeHeld) {
+  EXPECT_EQ(NarrowLossy(kCafe), "Caf?");
+  EXPECT_EQ(NarrowLossy(L"пароль"), "\xEF\xE0\xF0\xEE\xEB\xFC");
+  EXPECT_EQ(NarrowLossy(L""), "");
+}
+
+TEST(OpenFileNamesTest, SplitsTheDialogsBufferIntoFullPaths) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* label;
+    std::wstring buffer;
+    std::vector<std::wstring> paths;
+  };
+  const Case cases[] = {
+      {"one file", L"C:\\Фото\\a.txt\0\0"s, {L"C:\\Фото\\a.txt"}},
+      {"several files in a folder", L"C:\\Фото\0b.txt\0a.txt\0\0"s, {L"C:\\Фото\\b.txt", L"C:\\Фото\\a.txt"}},
+      {"several files at a drive's root", L"D:\\\0a.txt\0b.txt\0\0"s, {L"D:\\a.txt", L"D:\\b.txt"}},
+      {"nothing", L"\0\0"s, {}},
+      {"unterminated at the buffer's end", L"C:\\dir\0a.txt\0b"s, {L"C:\\dir\\a.txt", L"C:\\dir\\b"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitOpenFileNames(c.buffer), c.paths) << c.label;
+}
+
+TEST(OpenFileNamesTest, IgnoresWhatFollowsTheDoubleNul) {
+  using namespace std::string_literals;
+  // The dialog's buffer is much larger than its result; stale text after the
+  // end must not turn into names.
+  const std::wstring buffer = L"C:\\dir\0a.txt\0\0stale\0names\0\0"s;
+  EXPECT_EQ(SplitOpenFileNames(buffer), std::vector<std::wstring>{L"C:\\dir\\a.txt"});
+}
+
+TEST(FileErrorTextTest, NamesTheFileTheOperationAndTheSystemsReason) {
+  const std::string path = "C:\\\xD4\xEE\xF2\xEE\\list.ini";  // C:\Фото\list.ini
+  const FileOp ops[] = {FileOp::Create, FileOp::Open,   FileOp::Read,   FileOp::Write,
+                        FileOp::MakeFolder, FileOp::Delete, FileOp::Replace};
+  std::set<std::wstring> firstLines;
+  for (const FileOp op : ops) {
+    const std::wstring text = FileErrorText(FileError(op, path, ERROR_FILE_NOT_FOUND));
+    const size_t newline = text.find(L'\n');
+    ASSERT_NE(newline, std::wstring::npos) << Utf8(text);
+    const std::wstring first = text.substr(0, newline);
+    const std::wstring second = text.substr(newline + 1);
+    firstLines.insert(first);
+
+    EXPECT_NE(first.find(L"\"C:\\Фото\\list.ini\""), std::wstring::npos) << Utf8(text);
+    EXPECT_EQ(second.find(L'\n'), std::wstring::npos) << "two lines: " << Utf8(text);
+    const size_t code = second.find(L"(код ошибки 2)");
+    ASSERT_NE(code, std::wstring::npos) << Utf8(text);
+    EXPECT_GT(code, 0u) << "the system's reason comes first: " << Utf8(text);
+  }
+  EXPECT_EQ(firstLines.size(), std::size(ops)) << "each operation has a line of its own";
+  const std::wstring open = FileErrorText(FileError(FileOp::Open, path, 2));
+  EXPECT_EQ(open.rfind(L"Не удаётся открыть файл \"C:\\Фото\\list.ini\".\n", 0), 0u) << Utf8(open);
+}
+
+TEST(FileErrorTextTest, AnUnknownCodeStillShowsItsNumber) {
+  const std::wstring text = FileErrorText(FileError(FileOp::Write, "C:\\a", 0x2FFFFFFF));
+  EXPECT_NE(text.find(L"(код ошибки " + std::to_wstring(0x2FFFFFFFu) + L")"), std::wstring::npos) << Utf8(text);
+}
+
+TEST(ProcessPathsTest, CurrentDirectoryComesAsWindows1251OrNotAtAll) {
+  ScratchFolder folder;
+  folder.MakeFolder(L"Фото");
+  folder.MakeFolder(kCafe);
+  const std::optional<std::string> base = NarrowExact(folder.Path());
+  ASSERT_TRUE(base);
+
+  ASSERT_TRUE(::SetCurrentDirectoryW((folder / L"Фото").c_str()));
+  EXPECT_EQ(CurrentDirectoryPath(), *base + "\\\xD4\xEE\xF2\xEE");
+
+  ASSERT_TRUE(::SetCurrentDirectoryW((folder / kCafe).c_str()));
+  EXPECT_EQ(CurrentDirectoryPath(), std::nullopt) << "a lossy name would point at another folder";
+}
+
+TEST(ProcessPathsTest, ProgramFilePathNamesThisProgram) {
+  const std::optional<std::string> path = ProgramFilePath();
+  ASSERT_TRUE(path);
+  EXPECT_EQ(Widen(*path), ProgramFilePathWide());
+  EXPECT_EQ(::GetFileAttributesW(ProgramFilePathWide().c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_EQ(Win32Ui(nullptr).Title(), L"text_test") << "the box title is the file name without extension";
+}
+
+}  // namespace
