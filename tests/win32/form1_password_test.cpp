@@ -1,0 +1,219 @@
+// The locked window: the prompt and the password field, the keys while the
+// entry panel shows, unlocking, a wrong password and the password change.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/MainMenu.h"
+#include "support/FormHarness.h"
+#include "support/Text.h"
+
+namespace {
+
+const std::wstring kPrompt = L"              Введите пароль";
+const std::wstring kFolderMarker = L"  ПАПКА       ";
+
+bool MenusEnabled(HWND window) {
+  HMENU bar = ::GetMenu(window);
+  bool all = true;
+  for (int position : {0, 1, 3}) {
+    all = all && (::GetMenuState(bar, static_cast<UINT>(position), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
+  }
+  return all;
+}
+
+bool MenusDisabled(HWND window) {
+  HMENU bar = ::GetMenu(window);
+  bool all = true;
+  for (int position : {0, 1, 3}) {
+    all = all && (::GetMenuState(bar, static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED) != 0;
+  }
+  return all;
+}
+
+class Form1Password : public testing::Test {
+ protected:
+  FormHarness harness;
+  HWND Edit() const { return harness.Control(ControlId::Edit1); }
+  std::wstring Field() const { return WindowText(Edit()); }
+  bool Locked() const { return ::IsWindowVisible(harness.Control(ControlId::Panel2)) != FALSE; }
+  void Backspaces(int count) {
+    for (int i = 0; i < count; ++i) harness.PressKey(VK_BACK);
+  }
+};
+
+TEST_F(Form1Password, PromptTurnsIntoTheMaskedFieldWhenTheTimerFires) {
+  harness.FirePromptTimer();
+  EXPECT_EQ(Field(), L"");
+  EXPECT_EQ(::SendMessageW(Edit(), EM_GETPASSWORDCHAR, 0, 0), L'*');
+  EXPECT_EQ(::GetWindowLongPtrW(Edit(), GWL_STYLE) & ES_READONLY, 0);
+  LOGFONTW font{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(Edit(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -::MulDiv(24, harness.Form().Dpi(), 96)) << "18 pt";
+  EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
+  EXPECT_EQ(::GetFocus(), Edit());
+
+  harness.TypeKeys("ab1");
+  EXPECT_EQ(Field(), L"ab1");
+}
+
+TEST_F(Form1Password, BeforeTheTimerKeysLeaveThePromptAndEnterDoesNothing) {
+  harness.TypeKeys("xq");
+  harness.PressKey(VK_RETURN);
+  EXPECT_EQ(Field(), kPrompt);
+  EXPECT_TRUE(Locked());
+  EXPECT_TRUE(harness.Catcher().Windows().empty());
+  EXPECT_EQ(AttributesOf(harness.DataFolder()), INVALID_FILE_ATTRIBUTES) << "the prompt must never become a password";
+}
+
+TEST(Form1Unlock, EnterWithAnyModifierStoresTheFirstPasswordAndOpens) {
+  struct Case {
+    const char* label;
+    unsigned modifiers;
+  };
+  for (const Case& c : {Case{"Enter", FormHarness::kNone}, Case{"Alt+Enter", FormHarness::kAlt},
+                        Case{"Ctrl+Enter", FormHarness::kControl}}) {
+    SCOPED_TRACE(c.label);
+    FormHarness run;
+    run.FirePromptTimer();
+    run.TypeKeys("secret7");
+    run.PressKey(VK_RETURN, c.modifiers);
+
+    EXPECT_TRUE(run.Catcher().Windows().empty()) << "the first unlock shows nothing";
+    EXPECT_FALSE(::IsWindowVisible(run.Control(ControlId::Panel2)));
+    EXPECT_TRUE(MenusEnabled(run.Window()));
+    const uint32_t folder = AttributesOf(run.DataFolder());
+    ASSERT_NE(folder, INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(folder & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_EQ(folder & (FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN), uint32_t{FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN});
+    EXPECT_EQ(FileSizeOf(run.PasswordFile()), 7);
+    EXPECT_NE(ReadWholeFile(run.PasswordFile()), "secret7") << "stored scrambled";
+  }
+}
+
+TEST_F(Form1Password, SpaceTypesNothingWhateverIsHeld) {
+  harness.FirePromptTimer();
+  harness.TypeKeys("ab");
+  for (unsigned modifiers : {FormHarness::kNone, FormHarness::kShift, FormHarness::kControl, FormHarness::kAlt}) {
+    harness.PressKey(VK_SPACE, modifiers);
+  }
+  harness.TypeKeys("c");
+  EXPECT_EQ(Field(), L"abc");
+  EXPECT_TRUE(Locked());
+}
+
+TEST_F(Form1Password, LetterKeysTypeIntoTheFieldWhileLocked) {
+  harness.FirePromptTimer();
+  harness.TypeKeys("xzbnm");
+  harness.PressKey(VK_F5);
+  harness.PressKey(VK_DELETE);
+  EXPECT_EQ(Field(), L"xzbnm");
+  EXPECT_TRUE(harness.Catcher().Windows().empty());
+}
+
+// The loop's decision for single key-downs, before anything is dispatched:
+// consumed keys never reach the focused control, so Alt+Space cannot open the
+// system menu and Space cannot type.
+TEST_F(Form1Password, KeyDownsOfTheWindowAreOfferedToTheRouterFirst) {
+  struct Case {
+    const char* label;
+    UINT message;
+    WPARAM key;
+    bool consumed;
+  };
+  const Case cases[] = {
+      {"Space", WM_KEYDOWN, VK_SPACE, true},       {"Alt+Space", WM_SYSKEYDOWN, VK_SPACE, true},
+      {"X", WM_KEYDOWN, 'X', false},               {"Alt+X", WM_SYSKEYDOWN, 'X', false},
+      {"F5", WM_KEYDOWN, VK_F5, false},            {"Delete", WM_KEYDOWN, VK_DELETE, false},
+      {"Tab", WM_KEYDOWN, VK_TAB, true},           {"F10", WM_SYSKEYDOWN, VK_F10, false},
+      {"Space key-up", WM_KEYUP, VK_SPACE, false},
+  };
+  for (const Case& c : cases) {
+    for (HWND target : {Edit(), harness.Window(), harness.Control(ControlId::ListBox1)}) {
+      MSG message{target, c.message, c.key, 1, 0, {}};
+      EXPECT_EQ(harness.Form().PreTranslateMessage(message), c.consumed) << c.label;
+    }
+  }
+
+  // A window of the thread that is not the main window keeps its keys.
+  HWND other = ::CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPED, 0, 0, 50, 20, nullptr, nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  MSG space{other, WM_KEYDOWN, VK_SPACE, 1, 0, {}};
+  EXPECT_FALSE(harness.Form().PreTranslateMessage(space));
+  ::DestroyWindow(other);
+}
+
+TEST_F(Form1Password, WrongPasswordIsRefusedWithTheMessageAndTheFieldKeepsIt) {
+  harness.Unlock("secret7");
+  ASSERT_FALSE(Locked());
+  harness.Close();
+  ASSERT_FALSE(harness.Form().Exists());
+  harness.Restart();
+
+  harness.Unlock("wrong77");
+  ASSERT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Не правильно ввели пароль"});
+  const ModalCatcher::Caught& box = harness.Catcher().Windows().front();
+  EXPECT_EQ(box.owner, harness.Window());
+  EXPECT_FALSE(box.ownerEnabled) << "the box is modal";
+  EXPECT_TRUE(Locked());
+  EXPECT_TRUE(harness.ListLines().empty());
+  EXPECT_EQ(Field(), L"wrong77");
+  EXPECT_EQ(::GetFocus(), Edit()) << "the focus returns to the field when the box closes";
+  EXPECT_EQ(AttributesOf(harness.DataFolder()) & (FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN),
+            uint32_t{FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN});
+
+  Backspaces(7);
+  harness.TypeKeys("secret7");
+  harness.PressKey(VK_RETURN);
+  EXPECT_EQ(harness.Catcher().Messages().size(), 1u);
+  EXPECT_FALSE(Locked());
+}
+
+TEST_F(Form1Password, ChangingThePasswordLocksTheWindowUntilANewOneIsTyped) {
+  harness.Folder().MakeFolder(L"Photos");
+  harness.Unlock("secret7");
+  harness.Drop({harness.Folder() / L"Photos"});
+  ASSERT_EQ(harness.ListLines().size(), 1u);
+
+  harness.MenuCommand(kCmdChangePassword);
+  EXPECT_TRUE(Locked());
+  EXPECT_TRUE(MenusDisabled(harness.Window()));
+  EXPECT_TRUE(harness.ListLines().empty());
+  EXPECT_EQ(Field(), L"");
+  EXPECT_EQ(::GetFocus(), Edit());
+  EXPECT_EQ(::SendMessageW(Edit(), EM_GETPASSWORDCHAR, 0, 0), L'*') << "the field stays masked";
+  EXPECT_EQ(AttributesOf(harness.PasswordFile()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_GT(FileSizeOf(harness.ListFile()), 4) << "the list was saved first";
+  EXPECT_TRUE(harness.Catcher().Windows().empty());
+
+  // Locked again: the letters type and Enter unlocks.
+  harness.TypeKeys("another");
+  harness.PressKey(VK_RETURN);
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{harness.Folder() / L"Photos" + kFolderMarker});
+  EXPECT_EQ(FileSizeOf(harness.PasswordFile()), 7);
+  EXPECT_TRUE(harness.Catcher().Windows().empty());
+}
+
+TEST_F(Form1Password, TabGoesFromTheListToTheFieldAndBack) {
+  HWND list = harness.Control(ControlId::ListBox1);
+  ASSERT_EQ(::GetFocus(), Edit());
+  harness.PressKey(VK_TAB);
+  EXPECT_EQ(::GetFocus(), list);
+  harness.PressKey(VK_TAB);
+  EXPECT_EQ(::GetFocus(), Edit());
+  harness.PressKey(VK_TAB, FormHarness::kShift);
+  EXPECT_EQ(::GetFocus(), list);
+
+  ::SetFocus(Edit());
+  harness.Unlock("secret7");
+  ::SetFocus(list);
+  harness.PressKey(VK_TAB);
+  EXPECT_EQ(::GetFocus(), list) << "with the entry panel hidden the list is the only stop";
+}
+
+}  // namespace
