@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"Unterminated", "a\r\nbc", {"a", "bc"}},
                     SplitCase{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
                     SplitCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"TwoLoneLfs", "a\n\nb", {"a", "", "b"}},
                     SplitCase{"OnlyABreak", "\r\n", {""}}, SplitCase{"TwoBreaks", "\r\n\r\n", {"", ""}},
                     SplitCase{"SpacesKept", "  a  \r\n", {"  a  "}},
                     SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd\r\n"s, {"a", "b"}},
