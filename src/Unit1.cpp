@@ -361,8 +361,7 @@ LRESULT TForm1::OnActivate(WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
   }
   const bool minimized = HIWORD(wParam) != 0;
-  if (!minimized && savedFocus_ != nullptr && ::IsWindow(savedFocus_) && IsOwnWindow(savedFocus_) &&
-      ::IsWindowVisible(savedFocus_) && ::IsWindowEnabled(savedFocus_)) {
+  if (!minimized && CanRestoreFocus()) {
     ::SetFocus(savedFocus_);
     return 0;
   }
@@ -373,6 +372,18 @@ bool TForm1::OnQueryEndSession() {
   // The list is saved when Windows ends the session, as at closing; a failed
   // save asks Windows to wait so the user can react to the error box.
   return Guarded([this] { SaveList(state_, *platform_); });
+}
+
+bool TForm1::CanRestoreFocus() const {
+  return savedFocus_ != nullptr && ::IsWindow(savedFocus_) && IsOwnWindow(savedFocus_) &&
+         ::IsWindowVisible(savedFocus_) && ::IsWindowEnabled(savedFocus_);
+}
+
+void TForm1::TakeFocus() {
+  // The control that has the focus keeps it: after a drop on the locked
+  // window the user types the password straight on.
+  if (IsOwnWindow(::GetFocus())) return;
+  ::SetFocus(CanRestoreFocus() ? savedFocus_ : hwnd_);
 }
 
 bool TForm1::IsOwnWindow(HWND hwnd) const {
@@ -463,7 +474,7 @@ bool TForm1::FormShortCut(WORD virtualKey) {
 
 void TForm1::WMDropFiles(HDROP drop) {
   const DroppedFiles dropped(drop);
-  ::SetFocus(hwnd_);
+  TakeFocus();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedName);
   if (!name) return;
   // A name that Windows-1251 cannot hold would become another name.
@@ -532,7 +543,9 @@ void TForm1::mmoClick() {
 void TForm1::mmiClick() {
   Guarded([this] { ChangePassword(state_, *platform_, *this); });
 }
-void TForm1::mmc3Click() { TForm2::ShowModal(instance_, hwnd_); }
+void TForm1::mmc3Click() {
+  Guarded([this] { TForm2::ShowModal(instance_, hwnd_); });
+}
 void TForm1::mmb1Click() {
   Guarded([this] { OpenSelectedFile(*platform_); });
 }

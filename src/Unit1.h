@@ -131,6 +131,9 @@ class TForm1 : public LockView {
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
   bool OnQueryEndSession();
   bool IsOwnWindow(HWND hwnd) const;
+  bool CanRestoreFocus() const;
+  // The window takes the keyboard focus, for the control that last had it.
+  void TakeFocus();
   bool EntryPanelVisible() const;
   void MoveFocusByTab(bool backwards);
   void SetLockedMenusEnabled(bool enabled);
