@@ -1,9 +1,11 @@
 // Windows-1251 conversions, the file dialog's result, the error box's text and
 // the program's own paths.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/win32/OpenFileNames.h"
 #include "platform/win32/ProcessPaths.h"
 #include "platform/win32/Win32Ui.h"
+#include "support/ModalCatcher.h"
 #include "support/ScratchFolder.h"
 #include "support/Text.h"
 
@@ -79,6 +82,8 @@ TEST(OpenFileNamesTest, SplitsTheDialogsBufferIntoFullPaths) {
       {"several files in a folder", L"C:\\Фото\0b.txt\0a.txt\0\0"s, {L"C:\\Фото\\b.txt", L"C:\\Фото\\a.txt"}},
       {"several files at a drive's root", L"D:\\\0a.txt\0b.txt\0\0"s, {L"D:\\a.txt", L"D:\\b.txt"}},
       {"nothing", L"\0\0"s, {}},
+      {"names typed as full paths", L"C:\\dir\0C:\\dir\\a.txt\0\\\\server\\share\\b.txt\0c.txt\0\0"s,
+       {L"C:\\dir\\a.txt", L"\\\\server\\share\\b.txt", L"C:\\dir\\c.txt"}},
       {"unterminated at the buffer's end", L"C:\\dir\0a.txt\0b"s, {L"C:\\dir\\a.txt", L"C:\\dir\\b"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitOpenFileNames(c.buffer), c.paths) << c.label;
@@ -119,6 +124,143 @@ TEST(FileErrorTextTest, NamesTheFileTheOperationAndTheSystemsReason) {
 TEST(FileErrorTextTest, AnUnknownCodeStillShowsItsNumber) {
   const std::wstring text = FileErrorText(FileError(FileOp::Write, "C:\\a", 0x2FFFFFFF));
   EXPECT_NE(text.find(L"(код ошибки " + std::to_wstring(0x2FFFFFFFu) + L")"), std::wstring::npos) << Utf8(text);
+}
+
+// True when a visible icon static inside the box holds an icon.
+bool ShowsAnIcon(HWND box) {
+  bool found = false;
+  ::EnumChildWindows(
+      box,
+      [](HWND child, LPARAM context) -> BOOL {
+        const bool iconStatic = (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+        if (iconStatic && ::IsWindowVisible(child) && ::SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+          *reinterpret_cast<bool*>(context) = true;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The boxes carry the program's name as their title and show the
+// Windows-1251 text as the same Cyrillic, whatever the system's code page.
+TEST(Win32UiTest, BoxesShowTheirTextUnderTheProgramsName) {
+  const HWND owner = ::CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                       ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(owner, nullptr);
+  Win32Ui ui(owner);
+  ModalCatcher catcher;
+  bool errorIcon = false;
+  catcher.OnCaught([&](HWND box) { errorIcon = ShowsAnIcon(box); });
+
+  ui.ShowMessage("\xDD\xF2\xEE\xE9 \xEF\xE0\xEF\xEA\xE8 \xED\xE5\xF2.");  // "Этой папки нет."
+  ASSERT_EQ(catcher.Windows().size(), 1u);
+  EXPECT_EQ(catcher.Windows()[0].text, L"Этой папки нет.");
+  EXPECT_EQ(catcher.Windows()[0].title, L"text_test");
+  EXPECT_EQ(catcher.Windows()[0].owner, owner);
+  EXPECT_FALSE(errorIcon) << "a plain message has no icon";
+
+  ui.ShowFileError(FileError(FileOp::Create, "C:\\\xD4\xEE\xF2\xEE\\list.ini", ERROR_ACCESS_DENIED));
+  ASSERT_EQ(catcher.Windows().size(), 2u);
+  EXPECT_EQ(catcher.Windows()[1].text,
+            FileErrorText(FileError(FileOp::Create, "C:\\\xD4\xEE\xF2\xEE\\list.ini", ERROR_ACCESS_DENIED)));
+  EXPECT_EQ(catcher.Windows()[1].title, L"text_test");
+  EXPECT_TRUE(errorIcon) << "a failure shows the error icon";
+  ::DestroyWindow(owner);
+}
+
+// Types `names` into the file dialog's name box and confirms it.
+void TypeIntoFileDialog(HWND dialog, const std::wstring& names) {
+  // The name box is edt1 in the classic dialog and cmb13 in the newer one.
+  constexpr int kNameEdit = 0x480;
+  constexpr int kNameCombo = 0x47C;
+  if (::GetDlgItem(dialog, kNameEdit) != nullptr) {
+    ::SetDlgItemTextW(dialog, kNameEdit, names.c_str());
+  } else {
+    ::SetDlgItemTextW(dialog, kNameCombo, names.c_str());
+  }
+}
+
+TEST(Win32UiTest, OpenFilesGivesFullPathsInTheDialogsOrder) {
+  ScratchFolder folder;
+  folder.WriteFile(L"b.txt", "b");
+  folder.WriteFile(L"Фото.txt", "f");
+  folder.WriteFile(kCafe + L".txt", "c");
+  const std::optional<std::string> base = NarrowExact(folder.Path());
+  ASSERT_TRUE(base);
+
+  Win32Ui ui(nullptr);
+  ModalCatcher catcher;
+  catcher.OnCaught([&](HWND dialog) {
+    TypeIntoFileDialog(dialog, L"\"" + (folder / L"b.txt") + L"\" \"" + (folder / L"Фото.txt") + L"\" \"" +
+                                   (folder / (kCafe + L".txt")) + L"\"");
+  });
+  const std::optional<std::vector<std::string>> chosen = ui.OpenFiles();
+  ASSERT_TRUE(chosen) << "the dialog was confirmed";
+  // A name that Windows-1251 cannot hold comes back empty: it names nothing.
+  EXPECT_EQ(*chosen, (std::vector<std::string>{*base + "\\b.txt", *base + "\\\xD4\xEE\xF2\xEE.txt", ""}));
+
+  catcher.OnCaught([](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(ui.OpenFiles(), std::nullopt) << "cancelled";
+}
+
+// True when some control of `dialog` shows exactly `text`.
+bool ShowsText(HWND dialog, const std::wstring& text) {
+  struct Search {
+    const std::wstring* text;
+    bool found;
+  } search{&text, false};
+  ::EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        if (WindowText(child) == *s->text) s->found = true;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+class ComApartment {
+ public:
+  ComApartment() : result_(::OleInitialize(nullptr)) {}
+  ~ComApartment() {
+    if (SUCCEEDED(result_)) ::OleUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  HRESULT result_;
+};
+
+TEST(Win32UiTest, SelectDirectoryGivesTheChosenFolderInWindows1251) {
+  ComApartment com;
+  ScratchFolder folder;
+  folder.MakeFolder(L"Фото");
+  folder.MakeFolder(kCafe);
+  const std::optional<std::string> base = NarrowExact(folder.Path());
+  ASSERT_TRUE(base);
+
+  Win32Ui ui(nullptr);
+  ModalCatcher catcher;
+  std::wstring chosen;
+  bool captionShown = false;
+  catcher.OnCaught([&](HWND dialog) {
+    captionShown = ShowsText(dialog, L"Выберите папку");
+    ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(chosen.c_str()));
+  });
+  const std::string caption = "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xEF\xE0\xEF\xEA\xF3";  // "Выберите папку"
+
+  chosen = folder / L"Фото";
+  EXPECT_EQ(ui.SelectDirectory(caption), *base + "\\\xD4\xEE\xF2\xEE");
+  EXPECT_TRUE(captionShown) << "the caption stands in the browser";
+
+  chosen = folder / kCafe;
+  EXPECT_EQ(ui.SelectDirectory(caption), std::string()) << "a folder that Windows-1251 cannot name names nothing";
+
+  catcher.OnCaught([](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(ui.SelectDirectory(caption), std::nullopt) << "cancelled";
 }
 
 TEST(ProcessPathsTest, CurrentDirectoryComesAsWindows1251OrNotAtAll) {

@@ -12,6 +12,14 @@ std::wstring_view NextPiece(std::wstring_view buffer, size_t& position) {
   return piece;
 }
 
+// Names typed as full paths come back whole after the folder, at least from
+// some versions of the dialog; joining them to the folder would name nothing.
+bool IsFullPath(std::wstring_view name) {
+  const bool drive = name.size() >= 3 && name[1] == L':' && (name[2] == L'\\' || name[2] == L'/');
+  const bool network = name.size() >= 2 && name[0] == L'\\' && name[1] == L'\\';
+  return drive || network;
+}
+
 }  // namespace
 
 std::vector<std::wstring> SplitOpenFileNames(std::wstring_view buffer) {
@@ -21,6 +29,10 @@ std::vector<std::wstring> SplitOpenFileNames(std::wstring_view buffer) {
 
   std::vector<std::wstring> paths;
   for (std::wstring_view name = NextPiece(buffer, position); !name.empty(); name = NextPiece(buffer, position)) {
+    if (IsFullPath(name)) {
+      paths.emplace_back(name);
+      continue;
+    }
     std::wstring path(first);
     // A folder at a drive's root ("C:\") already ends in its separator.
     if (path.back() != L'\\') path += L'\\';
