@@ -18,10 +18,11 @@ void DrawBevelRing(HDC dc, RECT& rect, BevelKind kind, int width);
 // bevel ring around a centred caption, a hand cursor, an optional hint shown
 // while the mouse rests on it. It never takes the keyboard focus.
 //
-// Mouse: any button going down captures the mouse and calls onMouseDown; the
-// left button released over the panel calls onClick first; every button-up
-// then calls onMouseUp and releases the capture. The second click of a double
-// click only changes the look (onMouseDown/onMouseUp), it runs no onClick.
+// Mouse: any button going down captures the mouse and calls onMouseDown; a
+// button-up releases the capture, then, for the left button released over the
+// panel, calls onClick, and then onMouseUp. A capture lost while pressed calls
+// onMouseUp alone. The second click of a double click only changes the look
+// (onMouseDown/onMouseUp), it runs no onClick.
 //
 // With no events, no caption and no hand cursor it is a plain bevelled panel
 // that can hold other controls: it forwards WM_COMMAND, WM_NOTIFY and the
@@ -61,8 +62,10 @@ class ButtonPanel {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnPaint();
+  void Paint(HDC dc);  // also answers WM_PRINTCLIENT
   void OnButtonDown();
   void OnButtonUp(bool leftButton, LPARAM position);
+  void OnCaptureLost();
 
   HWND hwnd_ = nullptr;
   HWND tooltip_ = nullptr;
@@ -72,4 +75,5 @@ class ButtonPanel {
   Events events_;
   int scaledBevel_ = 2;
   bool pressed_ = false;
+  bool clickArmed_ = false;  // a single left press that a release over the panel turns into a click
 };

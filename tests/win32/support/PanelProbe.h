@@ -97,15 +97,22 @@ inline POINT OnScreen(HWND hwnd, int x, int y) {
 }
 
 // Real mouse input: the pointer moves to `where` (screen), then the button
-// events in `buttonFlags` (MOUSEEVENTF_LEFTDOWN, ...) follow, in order.
+// events in `buttonFlags` (MOUSEEVENTF_LEFTDOWN, ...) follow, in order. Each
+// event carries the position itself, so that none can land where the pointer
+// was a moment before.
 inline void MouseAt(POINT where, std::initializer_list<DWORD> buttonFlags) {
-  ::SetCursorPos(where.x, where.y);
-  for (DWORD flags : buttonFlags) {
+  const int width = ::GetSystemMetrics(SM_CXSCREEN);
+  const int height = ::GetSystemMetrics(SM_CYSCREEN);
+  auto event = [&](DWORD flags) {
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    input.mi.dx = static_cast<LONG>((static_cast<long long>(where.x) * 65536 + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((static_cast<long long>(where.y) * 65536 + height - 1) / height);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     ::SendInput(1, &input, sizeof input);
-  }
+  };
+  event(0);
+  for (DWORD flags : buttonFlags) event(flags);
 }
 
 }  // namespace panel_probe
