@@ -284,9 +284,11 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 template <typename Command>
 bool TForm1::Guarded(Command&& command) {
+  bool ok = false;
+  ++runningCommands_;
   try {
     command();
-    return true;
+    ok = true;
   } catch (const FileError& error) {
     ui_->ShowFileError(error);
   } catch (const std::exception& error) {
@@ -294,7 +296,14 @@ bool TForm1::Guarded(Command&& command) {
     // instead of letting it unwind through the window system.
     ui_->ShowMessage(error.what());
   }
-  return false;
+  --runningCommands_;
+  if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
+    closeRequested_ = false;
+    // The close asked for while the command waited in a box runs now that
+    // the command is done with the window.
+    ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  }
+  return ok;
 }
 
 void TForm1::OnSize(SIZE client) {
@@ -449,6 +458,12 @@ void TForm1::Timer1Timer() {
 }
 
 bool TForm1::FormClose() {
+  // A close that arrives while a command waits in a message box or the help
+  // window (from the task bar, say) must not pull the window from under it.
+  if (runningCommands_ > 0) {
+    closeRequested_ = true;
+    return false;
+  }
   if (!Guarded([this] { SaveList(state_, *platform_); })) return false;
   ::DragAcceptFiles(hwnd_, FALSE);
   ::DestroyWindow(hwnd_);

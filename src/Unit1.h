@@ -152,6 +152,8 @@ class TForm1 : public LockView {
   HWND savedFocus_ = nullptr;
   bool shown_ = false;
   bool timerFired_ = false;
+  int runningCommands_ = 0;
+  bool closeRequested_ = false;
 
   ScopedFont formFont_;
   ScopedFont entryFont_;

@@ -103,6 +103,22 @@ TEST_F(Form1Commands, AFailedSaveAtCloseKeepsTheWindowOpenUntilAnotherCloseSucce
   EXPECT_EQ(Entries(ReadWholeFile(harness.ListFile())), Ascii(Photos()) + kFolderMarkerBytes + "\r\n");
 }
 
+TEST_F(Form1Commands, ACloseWhileACommandWaitsInABoxHappensWhenTheCommandIsDone) {
+  OpenWithOneEntry();
+  Deselect();
+  bool openAfterTheCloseRequest = false;
+  harness.Catcher().OnCaught([&](HWND) {
+    ::SendMessageW(harness.Window(), WM_CLOSE, 0, 0);
+    openAfterTheCloseRequest = harness.Form().Exists();
+  });
+  harness.PressKey('X');
+  ASSERT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{kChooseRow});
+  EXPECT_TRUE(openAfterTheCloseRequest);
+  harness.PumpUntil([&] { return !harness.Form().Exists(); });
+  EXPECT_FALSE(harness.Form().Exists());
+  EXPECT_EQ(Entries(ReadWholeFile(harness.ListFile())), Ascii(Photos()) + kFolderMarkerBytes + "\r\n");
+}
+
 TEST_F(Form1Commands, TheEndOfTheSessionSavesTheListOrAsksWindowsToWait) {
   OpenWithOneEntry();
   const std::wstring blocker = harness.ListFile();
