@@ -47,11 +47,11 @@ message_shown() { probe message >/dev/null 2>&1; }
 entry_panel_hidden() { probe children TForm1 | awk -F'\t' '$1 == "Edit" && $3 == 1 { found = 1 } END { exit found }'; }
 program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
-# wait_for WHAT CHECK [SECONDS]
+# wait_for WHAT CHECK [SECONDS]; CHECK is a shell command line
 wait_for() {
   local what=$1 check=$2 limit=${3:-20}
   local deadline=$((SECONDS + limit))
-  until $check; do
+  until eval "$check"; do
     [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
     sleep 0.2
   done

@@ -10,7 +10,7 @@ shot "prompt"
 sleep 3.5
 type_text "secret7"
 key Return
-wait_for "the data folder" "test -d $SCRATCH/Latent\ list"
+wait_for "the data folder" 'test -d "$SCRATCH/Latent list"'
 read -r folder_attr _ <<<"$(attr "$WIN_SCRATCH\\Latent list")"
 [ $((folder_attr & 6)) -eq 6 ] || fail "data folder attributes $folder_attr lack System+Hidden"
 read -r _ password_size <<<"$(attr "$WIN_SCRATCH\\Latent list\\Password OX.ini")"
