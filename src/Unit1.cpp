@@ -29,6 +29,8 @@ constexpr DWORD kFormExStyle = 0;
 constexpr int kFirstControlId = 1000;
 // Longer dropped names are ignored rather than cut, which would name another item.
 constexpr size_t kMaxDroppedName = 1000;
+constexpr int kFormFontPixels = 11;  // 8 pt
+constexpr int kEntryPoints = 10;
 constexpr int kPasswordPoints = 18;
 constexpr int kMeasuringPoints = 10;
 
@@ -74,8 +76,8 @@ HWND CheckedWindow(HWND hwnd, const char* what) {
 
 TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
   const FormLook& look = MainFormLook();
-  formFont_ = MakeFont(kFormFace, 11, dpi_);
-  entryFont_ = MakeFont(kFormFace, PointsToDesignPixels(10), dpi_);
+  formFont_ = MakeFont(kFormFace, kFormFontPixels, dpi_);
+  entryFont_ = MakeFont(kFormFace, PointsToDesignPixels(kEntryPoints), dpi_);
   passwordFont_ = MakeFont(kFormFace, PointsToDesignPixels(kPasswordPoints), dpi_);
   formBrush_.Reset(::CreateSolidBrush(look.colour));
   passwordBrush_.Reset(::CreateSolidBrush(kPasswordBackground));
@@ -97,13 +99,25 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
     ::DestroyMenu(menu);
     throw std::runtime_error("CreateWindowExW of the main window failed");
   }
-  ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_.Get()), FALSE);
+  try {
+    BuildContents();
+  } catch (...) {
+    // No destructor runs for a half-built window: it must not keep pointing here.
+    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    ::DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+    throw;
+  }
+}
+
+void TForm1::BuildContents() {
   // The prompt's interval counts from the window's creation.
   if (::SetTimer(hwnd_, kTimer1, kTimer1Interval, nullptr) == 0) throw std::runtime_error("SetTimer failed");
 
   CreateControls();
   disk_ = std::make_unique<Win32Disk>();
-  list_ = std::make_unique<Win32ListView>(At(ControlId::ListBox1).hwnd, measuringFont_.Get());
+  // The measuring font is made when the window is first shown.
+  list_ = std::make_unique<Win32ListView>(At(ControlId::ListBox1).hwnd, nullptr);
   ui_ = std::make_unique<Win32Ui>(hwnd_);
   platform_ = std::make_unique<Platform>(Platform{*disk_, *list_, *ui_});
 
@@ -366,7 +380,7 @@ LRESULT TForm1::OnActivate(WPARAM wParam, LPARAM lParam) {
     // A message box or dialog takes the focus; remember where it was so that
     // it comes back there when the box closes.
     HWND focus = ::GetFocus();
-    if (IsOwnWindow(focus) && focus != hwnd_) savedFocus_ = focus;
+    if (IsOwnWindow(focus)) savedFocus_ = focus;
     return ::DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
   }
   const bool minimized = HIWORD(wParam) != 0;

@@ -116,6 +116,7 @@ class TForm1 : public LockView {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  void BuildContents();
   void CreateControls();
   void CreateControl(const ControlDescription& description);
   ButtonPanel::Events ButtonEvents(ControlId id);
