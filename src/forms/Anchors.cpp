@@ -13,10 +13,8 @@ Span AnchorAxis(long start, long length, long designParent, long parent, bool ne
   const long farMargin = designParent - (start + length);
   if (nearEdge && farEdge) return {start, std::max(0L, parent - farMargin - start)};
   if (farEdge) return {parent - farMargin - length, length};
-  if (nearEdge) return {start, length};
-  if (designParent <= 0) return {start, length};
-  const long centre = start + length / 2;
-  return {::MulDiv(centre, parent, designParent) - length / 2, length};
+  // Anchored to the near edge, or to neither: the control stays where it was put.
+  return {start, length};
 }
 
 }  // namespace

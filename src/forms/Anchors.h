@@ -14,7 +14,6 @@ enum Anchor : unsigned {
 
 // Where a control placed at `design` inside a parent of `designParent` stands
 // once the parent measures `parent`. Computed from the design every time, so
-// repeated resizing never accumulates rounding. Along an axis with neither
-// edge anchored the control keeps its centre in proportion. A stretched size
-// never goes below zero.
+// repeated resizing never accumulates rounding. A stretched size never goes
+// below zero.
 RECT AnchoredRect(const RECT& design, SIZE designParent, SIZE parent, unsigned anchors);
