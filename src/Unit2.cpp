@@ -1,0 +1,351 @@
+#include "Unit2.h"
+
+#include <cwchar>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "forms/ButtonPanel.h"
+#include "forms/ScopedWin.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TForm2";
+constexpr wchar_t kCaption[] = L"Ombrix - Справка";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+constexpr COLORREF kBackground = RGB(1, 254, 203);
+constexpr COLORREF kMemoText = RGB(0, 0, 0);
+constexpr COLORREF kCloseColour = RGB(128, 255, 255);
+constexpr int kMemoId = 1;
+constexpr int kCloseId = 2;
+
+// Sizes in pixels at 96 dpi.
+constexpr SIZE kClientSize{495, 283};
+constexpr RECT kMemoRect{4, 8, 4 + 486, 8 + 233};
+constexpr RECT kCloseRect{360, 248, 360 + 90, 248 + 25};
+
+// Line 4 and line 8 end with a space and line 10 begins with one: the lines
+// were broken by hand to fit the box.
+constexpr const wchar_t* kHelpLines[] = {
+    L"Поместите программу в папку и выведите ярлык.",
+    L"Если необходимо переместить программу, то перемещайте",
+    L"папку с программой.",
+    L"Скрытые папки или файлы размещайте прямо на диске, чтобы ",
+    L"их случайно не удалить.",
+    L"Программа предназназначена для скрытия папок, файлов.",
+    L"Папкам файлам присваивается атрибут СИСТЕМНАЯ, СКРЫТАЯ.",
+    L"После открытия программы введите пароль не более 100 символов, ",
+    L"откроется список, откройте или перетащите в окно папки, файлы,",
+    L" которые вы намерены скрывать. Скрытые файлы или папки",
+    L"можно открыть, не делая их видимыми, пункт меню \"Открыть\".",
+    L"",
+};
+
+std::system_error LastError(const char* what) {
+  return std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
+}
+
+std::wstring HelpText() {
+  std::wstring text;
+  for (size_t i = 0; i < std::size(kHelpLines); ++i) {
+    if (i > 0) text += L"\r\n";
+    text += kHelpLines[i];
+  }
+  return text;
+}
+
+int ScreenDpi() {
+  ScopedGetDC screen(nullptr);
+  return ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
+}
+
+RECT Scaled(const RECT& rect, int dpi) {
+  return RECT{::MulDiv(rect.left, dpi, 96), ::MulDiv(rect.top, dpi, 96), ::MulDiv(rect.right, dpi, 96),
+              ::MulDiv(rect.bottom, dpi, 96)};
+}
+
+// RUSSIAN_CHARSET: with the default one a bitmap face draws the Cyrillic
+// texts as boxes on a system whose code page is not 1251.
+HFONT CreateTextFont(const wchar_t* face, int characterHeight, int dpi) {
+  LOGFONTW logFont{};
+  logFont.lfHeight = -::MulDiv(characterHeight, dpi, 96);
+  logFont.lfWeight = FW_NORMAL;
+  logFont.lfCharSet = RUSSIAN_CHARSET;
+  logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  logFont.lfQuality = DEFAULT_QUALITY;
+  logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  std::wcsncpy(logFont.lfFaceName, face, LF_FACESIZE - 1);
+  HFONT font = ::CreateFontIndirectW(&logFont);
+  if (font == nullptr) throw LastError("CreateFontIndirectW");
+  return font;
+}
+
+HICON LoadHelpIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  auto icon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_HELP), IMAGE_ICON,
+                                              ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
+                                              LR_SHARED));
+  if (icon == nullptr) throw LastError("LoadImageW(IDI_HELP)");
+  return icon;
+}
+
+// The owner takes no input while the help window is open. It is enabled
+// again before the help window goes, so that the owner, not some other
+// program, becomes the active window.
+class OwnerLock {
+ public:
+  explicit OwnerLock(HWND owner) : owner_(owner) {}
+  ~OwnerLock() { Unlock(); }
+  OwnerLock(const OwnerLock&) = delete;
+  OwnerLock& operator=(const OwnerLock&) = delete;
+
+  void Lock() {
+    // An owner disabled already belongs to someone else's lock.
+    if (owner_ != nullptr && ::IsWindowEnabled(owner_)) {
+      ::EnableWindow(owner_, FALSE);  // returns the previous state, not a failure
+      locked_ = true;
+    }
+  }
+  void Unlock() {
+    if (!locked_) return;
+    locked_ = false;
+    if (::IsWindow(owner_)) ::EnableWindow(owner_, TRUE);  // returns the previous state, not a failure
+  }
+
+ private:
+  HWND owner_;
+  bool locked_ = false;
+};
+
+class HelpForm {
+ public:
+  HelpForm(HINSTANCE instance, HWND owner);
+  ~HelpForm();
+  HelpForm(const HelpForm&) = delete;
+  HelpForm& operator=(const HelpForm&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  bool IsOpen() const { return hwnd_ != nullptr; }
+  void Show();
+  void FormClose();
+
+ private:
+  static void RegisterWindowClass(HINSTANCE instance);
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateControls(HINSTANCE instance);
+  void Panel1Click();
+  void Panel1MouseDown();
+  void Panel1MouseUp();
+  void OnEraseBackground(HDC dc);
+  LRESULT OnMemoColour(HDC dc);
+
+  int dpi_;
+  OwnerLock ownerLock_;
+  ScopedFont windowFont_;
+  ScopedFont memoFont_;
+  ScopedFont closeFont_;
+  ScopedBrush background_;
+  HWND hwnd_ = nullptr;
+  HWND memo_ = nullptr;
+  std::unique_ptr<ButtonPanel> panel1_;
+};
+
+HelpForm::HelpForm(HINSTANCE instance, HWND owner)
+    : dpi_(ScreenDpi()),
+      ownerLock_(owner),
+      windowFont_(CreateTextFont(L"MS Sans Serif", 11, dpi_)),
+      memoFont_(CreateTextFont(L"Times New Roman", 16, dpi_)),
+      closeFont_(CreateTextFont(L"MS Sans Serif", 13, dpi_)),
+      background_(::CreateSolidBrush(kBackground)) {
+  if (background_.Get() == nullptr) throw LastError("CreateSolidBrush");
+  RegisterWindowClass(instance);
+
+  RECT frame{0, 0, ::MulDiv(kClientSize.cx, dpi_, 96), ::MulDiv(kClientSize.cy, dpi_, 96)};
+  ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& screen = monitor.rcMonitor;
+  const int left = screen.left + (screen.right - screen.left - width) / 2;
+  const int top = screen.top + (screen.bottom - screen.top - height) / 2;
+
+  if (::CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, left, top, width, height, owner, nullptr, instance,
+                        this) == nullptr) {
+    throw LastError("CreateWindowExW(TForm2)");
+  }
+  try {
+    CreateControls(instance);
+  } catch (...) {
+    ::DestroyWindow(hwnd_);
+    throw;
+  }
+}
+
+HelpForm::~HelpForm() {
+  if (hwnd_ != nullptr) FormClose();
+}
+
+void HelpForm::RegisterWindowClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &HelpForm::WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadHelpIcon(instance, SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = LoadHelpIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kClassName;
+  if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    throw LastError("RegisterClassExW(TForm2)");
+  }
+}
+
+void HelpForm::CreateControls(HINSTANCE instance) {
+  const RECT memo = Scaled(kMemoRect, dpi_);
+  memo_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                                ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                            memo.left, memo.top, memo.right - memo.left, memo.bottom - memo.top, hwnd_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMemoId)), instance, nullptr);
+  if (memo_ == nullptr) throw LastError("CreateWindowExW(Memo1)");
+  ::SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_.Get()), FALSE);
+  if (!::SetWindowTextW(memo_, HelpText().c_str())) throw LastError("SetWindowTextW(Memo1)");
+  ::SendMessageW(memo_, EM_SETSEL, 0, 0);
+
+  ButtonPanel::Look look;
+  look.colour = kCloseColour;
+  look.outer = BevelKind::Lowered;
+  look.inner = BevelKind::Raised;
+  look.bevelWidth = 2;
+  look.font = closeFont_.Get();
+  look.handCursor = true;
+  ButtonPanel::Events events;
+  events.onClick = [this] { Panel1Click(); };
+  events.onMouseDown = [this] { Panel1MouseDown(); };
+  events.onMouseUp = [this] { Panel1MouseUp(); };
+  panel1_ = std::make_unique<ButtonPanel>(hwnd_, kCloseId, Scaled(kCloseRect, dpi_), L"Закрыть", L"", look,
+                                          std::move(events));
+}
+
+void HelpForm::Show() {
+  ownerLock_.Lock();
+  ::ShowWindow(hwnd_, SW_SHOW);  // returns the previous visibility, not a failure
+  ::UpdateWindow(hwnd_);
+  // Also when the window could not become the active one (another program
+  // has the foreground), the text box is where the keys go.
+  ::SetFocus(memo_);
+}
+
+void HelpForm::FormClose() {
+  ownerLock_.Unlock();
+  ::DestroyWindow(hwnd_);
+}
+
+void HelpForm::Panel1Click() {
+  // Posted, so that the button finishes its own mouse handling before its
+  // window goes.
+  ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void HelpForm::Panel1MouseDown() {
+  panel1_->SetInner(BevelKind::Lowered);
+  panel1_->SetOuter(BevelKind::Raised);
+}
+
+void HelpForm::Panel1MouseUp() {
+  panel1_->SetInner(BevelKind::Raised);
+  panel1_->SetOuter(BevelKind::Lowered);
+}
+
+void HelpForm::OnEraseBackground(HDC dc) {
+  RECT client;
+  ::GetClientRect(hwnd_, &client);
+  ::FillRect(dc, &client, background_.Get());
+}
+
+LRESULT HelpForm::OnMemoColour(HDC dc) {
+  ::SetTextColor(dc, kMemoText);
+  ::SetBkColor(dc, kBackground);
+  return reinterpret_cast<LRESULT>(background_.Get());
+}
+
+LRESULT CALLBACK HelpForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<HelpForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<HelpForm*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    self->memo_ = nullptr;
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT HelpForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      FormClose();
+      return 0;
+    case WM_ACTIVATE:
+      // The text box is the only control that takes the focus; without this
+      // the focus would land on the window itself after a switch back.
+      if (LOWORD(wParam) != WA_INACTIVE && memo_ != nullptr) {
+        ::SetFocus(memo_);
+        return 0;
+      }
+      break;
+    case WM_ERASEBKGND:
+      OnEraseBackground(reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      if (reinterpret_cast<HWND>(lParam) == memo_) return OnMemoColour(reinterpret_cast<HDC>(wParam));
+      break;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(windowFont_.Get());
+  }
+  return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace
+
+void TForm2::ShowModal(HINSTANCE instance, HWND owner) {
+  std::optional<WPARAM> quit;
+  {
+    HelpForm form(instance, owner);
+    form.Show();
+    MSG message;
+    while (form.IsOpen()) {
+      const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+      if (got == -1) throw LastError("GetMessageW");
+      if (got == 0) {
+        // The program is ending: close now and leave the request to the
+        // loop that owns the program's life.
+        quit = message.wParam;
+        form.FormClose();
+        break;
+      }
+      // Only the help window's own keyboard handling (Tab and the like); the
+      // main window's key router belongs to the main loop alone.
+      if (!::IsDialogMessageW(form.Handle(), &message)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+      }
+    }
+  }
+  if (owner != nullptr && ::IsWindow(owner) && ::IsWindowVisible(owner)) {
+    ::SetActiveWindow(owner);  // returns the window active before, not a failure
+  }
+  if (quit) ::PostQuitMessage(static_cast<int>(*quit));
+}

@@ -1,0 +1,342 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Unit2.h"
+#include "res/resource.h"
+#include "support/PanelProbe.h"
+
+using namespace panel_probe;
+
+namespace {
+
+constexpr COLORREF kBackground = RGB(1, 254, 203);
+
+// The help text as it must read, line by line; the last line is empty.
+const std::wstring kHelpText =
+    L"Поместите программу в папку и выведите ярлык.\r\n"
+    L"Если необходимо переместить программу, то перемещайте\r\n"
+    L"папку с программой.\r\n"
+    L"Скрытые папки или файлы размещайте прямо на диске, чтобы \r\n"
+    L"их случайно не удалить.\r\n"
+    L"Программа предназназначена для скрытия папок, файлов.\r\n"
+    L"Папкам файлам присваивается атрибут СИСТЕМНАЯ, СКРЫТАЯ.\r\n"
+    L"После открытия программы введите пароль не более 100 символов, \r\n"
+    L"откроется список, откройте или перетащите в окно папки, файлы,\r\n"
+    L" которые вы намерены скрывать. Скрытые файлы или папки\r\n"
+    L"можно открыть, не делая их видимыми, пункт меню \"Открыть\".\r\n";
+
+const std::wstring kCaption = L"Ombrix - Справка";
+const std::wstring kCloseCaption = L"Закрыть";
+
+std::wstring TextOf(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+HWND HelpWindowOfThisThread() {
+  HWND found = nullptr;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        wchar_t className[32] = {};
+        ::GetClassNameW(hwnd, className, 32);
+        if (std::wstring(className) != L"TForm2" || !::IsWindowVisible(hwnd)) return TRUE;
+        *reinterpret_cast<HWND*>(data) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HWND Memo(HWND help) { return ::FindWindowExW(help, nullptr, L"Edit", nullptr); }
+HWND CloseButton(HWND help) { return ::FindWindowExW(help, nullptr, nullptr, kCloseCaption.c_str()); }
+
+RECT ChildRect(HWND child) {
+  RECT rect;
+  ::GetWindowRect(child, &rect);
+  ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+RECT ScaledRect(int left, int top, int width, int height) {
+  return RECT{Scaled(left), Scaled(top), Scaled(left + width), Scaled(top + height)};
+}
+
+void ClickClose(HWND help) {
+  HWND button = CloseButton(help);
+  RECT client;
+  ::GetClientRect(button, &client);
+  const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
+  ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  ::SendMessageW(button, WM_LBUTTONUP, 0, centre);
+}
+
+void PressAltF4() {
+  std::vector<INPUT> keys(4);
+  const WORD sequence[][2] = {{VK_MENU, 0}, {VK_F4, 0}, {VK_F4, KEYEVENTF_KEYUP}, {VK_MENU, KEYEVENTF_KEYUP}};
+  for (size_t i = 0; i < keys.size(); ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = sequence[i][0];
+    keys[i].ki.dwFlags = sequence[i][1];
+  }
+  ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+// The main window's stand-in: it owns the help window and, from a timer
+// that fires inside the help window's modal loop, runs a check on it.
+class Owner {
+ public:
+  Owner() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &Owner::WindowProc;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = L"HelpTestOwner";
+    ::RegisterClassW(&windowClass);  // fails harmlessly from the second test on
+    hwnd_ = ::CreateWindowExW(0, windowClass.lpszClassName, L"owner", WS_OVERLAPPEDWINDOW, 20, 20, 600, 450,
+                              nullptr, nullptr, windowClass.hInstance, this);
+    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+    ::SetForegroundWindow(hwnd_);
+    PumpFor(std::chrono::milliseconds(50));
+  }
+  ~Owner() {
+    ::DestroyWindow(hwnd_);
+    Pump();
+  }
+  Owner(const Owner&) = delete;
+  Owner& operator=(const Owner&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+
+  // Opens the help window modally; `whileOpen` runs once, inside its modal
+  // loop, as soon as it shows. Returns the help window's handle.
+  HWND ShowHelp(std::function<void(HWND help)> whileOpen) {
+    whileOpen_ = std::move(whileOpen);
+    seen_ = nullptr;
+    ::SetTimer(hwnd_, kPollTimer, 20, nullptr);
+    ::SetTimer(hwnd_, kRescueTimer, 10000, nullptr);
+    TForm2::ShowModal(::GetModuleHandleW(nullptr), hwnd_);
+    ::KillTimer(hwnd_, kPollTimer);
+    ::KillTimer(hwnd_, kRescueTimer);
+    return seen_;
+  }
+
+ private:
+  static constexpr UINT_PTR kPollTimer = 1;
+  static constexpr UINT_PTR kRescueTimer = 2;
+
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<Owner*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self != nullptr && message == WM_TIMER) {
+      self->OnTimer(wParam);
+      return 0;
+    }
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+
+  void OnTimer(UINT_PTR timer) {
+    HWND help = HelpWindowOfThisThread();
+    if (timer == kRescueTimer) {
+      ::KillTimer(hwnd_, kRescueTimer);
+      ADD_FAILURE() << "the help window did not close";
+      if (help != nullptr) ::DestroyWindow(help);
+      return;
+    }
+    if (help == nullptr || seen_ != nullptr) return;
+    ::KillTimer(hwnd_, kPollTimer);
+    seen_ = help;
+    whileOpen_(help);
+  }
+
+  HWND hwnd_ = nullptr;
+  std::function<void(HWND)> whileOpen_;
+  HWND seen_ = nullptr;
+};
+
+TEST(HelpWindow, IsAFixedWindowCentredOnTheScreenOverADisabledOwner) {
+  Owner owner;
+  HWND help = owner.ShowHelp([&](HWND help) {
+    EXPECT_EQ(kCaption, TextOf(help));
+    EXPECT_EQ(owner.Handle(), ::GetWindow(help, GW_OWNER));
+    EXPECT_FALSE(::IsWindowEnabled(owner.Handle())) << "the owner takes no input while help is open";
+
+    RECT client;
+    ::GetClientRect(help, &client);
+    EXPECT_EQ(Scaled(495), client.right);
+    EXPECT_EQ(Scaled(283), client.bottom);
+    const LONG style = ::GetWindowLongW(help, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "not resizable";
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+
+    RECT frame;
+    ::GetWindowRect(help, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(help, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    EXPECT_NEAR((monitor.rcMonitor.left + monitor.rcMonitor.right) / 2, (frame.left + frame.right) / 2, 1);
+    EXPECT_NEAR((monitor.rcMonitor.top + monitor.rcMonitor.bottom) / 2, (frame.top + frame.bottom) / 2, 1);
+
+    EXPECT_EQ(kBackground, ScreenPixel(help, 1, 1));
+    EXPECT_EQ(reinterpret_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_HELP),
+                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXICON),
+                                                   ::GetSystemMetrics(SM_CYICON), LR_SHARED)),
+              reinterpret_cast<HICON>(::GetClassLongPtrW(help, GCLP_HICON)))
+        << "its own icon";
+
+    HWND memo = Memo(help);
+    HWND close = CloseButton(help);
+    ASSERT_NE(nullptr, memo);
+    ASSERT_NE(nullptr, close);
+    const RECT memoRect = ChildRect(memo), memoExpected = ScaledRect(4, 8, 486, 233);
+    const RECT closeRect = ChildRect(close), closeExpected = ScaledRect(360, 248, 90, 25);
+    EXPECT_TRUE(::EqualRect(&memoExpected, &memoRect));
+    EXPECT_TRUE(::EqualRect(&closeExpected, &closeRect));
+    ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  EXPECT_NE(nullptr, help);
+}
+
+TEST(HelpWindow, ShowsTheHelpTextReadOnlyFromItsFirstLineWithTheFocus) {
+  Owner owner;
+  owner.ShowHelp([&](HWND help) {
+    HWND memo = Memo(help);
+    ASSERT_NE(nullptr, memo);
+    EXPECT_EQ(kHelpText, TextOf(memo));
+    EXPECT_EQ(12, ::SendMessageW(memo, EM_GETLINECOUNT, 0, 0)) << "the last line is the empty one";
+    EXPECT_EQ(memo, ::GetFocus());
+    DWORD start = 1, end = 1;
+    ::SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(0u, start);
+    EXPECT_EQ(0u, end) << "nothing selected";
+    EXPECT_EQ(0, ::SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0));
+
+    EXPECT_TRUE(::GetWindowLongW(memo, GWL_STYLE) & ES_READONLY);
+    ::SendMessageW(memo, WM_CHAR, L'x', 1);
+    ::SendMessageW(memo, WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ(kHelpText, TextOf(memo)) << "typing changes nothing";
+    const LONG style = ::GetWindowLongW(memo, GWL_STYLE);
+    EXPECT_TRUE((style & WS_VSCROLL) && (style & WS_HSCROLL)) << "scrolls both ways";
+
+    LOGFONTW font{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(memo, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(std::wstring(L"Times New Roman"), font.lfFaceName);
+    EXPECT_EQ(-Scaled(16), font.lfHeight) << "16 px is the character height, not the cell's";
+    EXPECT_EQ(RUSSIAN_CHARSET, font.lfCharSet);
+
+    RECT client;
+    ::GetClientRect(memo, &client);
+    EXPECT_EQ(kBackground, ScreenPixel(memo, client.right - 2, 2)) << "the window's colour behind the text";
+    int black = 0;
+    for (int x = 0; x < client.right / 2; ++x) {
+      for (int y = 0; y < Scaled(18); ++y) black += ScreenPixel(memo, x, y) == RGB(0, 0, 0);
+    }
+    EXPECT_GT(black, 0) << "black text on the first line";
+    ClickClose(help);
+  });
+}
+
+TEST(HelpWindow, EveryWayOfClosingDestroysItAndGivesTheOwnerBack) {
+  const struct {
+    const char* name;
+    std::function<void(HWND)> close;
+  } ways[] = {
+      {"the close button", [](HWND help) { ClickClose(help); }},
+      {"close box and system menu", [](HWND help) { ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Alt+F4", [](HWND) { PressAltF4(); }},
+  };
+  Owner owner;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const bool ownerWasActive = ::GetActiveWindow() == owner.Handle();
+    HWND help = owner.ShowHelp(way.close);
+    ASSERT_NE(nullptr, help);
+    EXPECT_FALSE(::IsWindow(help));
+    EXPECT_TRUE(::IsWindowEnabled(owner.Handle()));
+    if (ownerWasActive) {
+      EXPECT_EQ(owner.Handle(), ::GetActiveWindow());
+    }
+  }
+}
+
+TEST(HelpWindow, ThePressedCloseButtonSwapsItsRingsAndAReleaseOutsideKeepsTheWindowOpen) {
+  Owner owner;
+  owner.ShowHelp([&](HWND help) {
+    HWND button = CloseButton(help);
+    ASSERT_NE(nullptr, button);
+    const int w = Scaled(2);
+    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT), dark = ::GetSysColor(COLOR_BTNSHADOW);
+    auto expectRings = [&](COLORREF outerTopLeft, COLORREF innerTopLeft) {
+      ClientImage image(button);
+      EXPECT_EQ(outerTopLeft, image.At(0, 0));
+      EXPECT_EQ(innerTopLeft, image.At(w, w));
+      EXPECT_EQ(RGB(128, 255, 255), image.At(2 * w, 2 * w));
+    };
+    {
+      SCOPED_TRACE("at rest: a raised ring inside a sunken one");
+      expectRings(dark, light);
+    }
+    ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(w * 4, w * 4));
+    {
+      SCOPED_TRACE("pressed: the rings swap");
+      expectRings(light, dark);
+    }
+    ::SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
+    {
+      SCOPED_TRACE("released outside: at rest again");
+      expectRings(dark, light);
+    }
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(::IsWindow(help)) << "a release outside does not close";
+    ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+}
+
+TEST(HelpWindow, EachShowingBuildsAFreshWindowFromTheFirstLine) {
+  Owner owner;
+  HWND first = owner.ShowHelp([&](HWND help) {
+    HWND memo = Memo(help);
+    ::SendMessageW(memo, EM_SETSEL, 10, 200);
+    ::SendMessageW(memo, EM_LINESCROLL, 20, 4);
+    ::SendMessageW(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"changed"));
+    ClickClose(help);
+  });
+  HWND second = owner.ShowHelp([&](HWND help) {
+    HWND memo = Memo(help);
+    EXPECT_EQ(kHelpText, TextOf(memo));
+    DWORD start = 1, end = 1;
+    ::SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(0u, start);
+    EXPECT_EQ(0u, end);
+    EXPECT_EQ(0, ::SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_EQ(0, ::GetScrollPos(memo, SB_HORZ));
+    ClickClose(help);
+  });
+  ASSERT_NE(nullptr, first);
+  ASSERT_NE(nullptr, second);
+  EXPECT_NE(first, second);
+}
+
+TEST(HelpWindow, AQuitRequestEndsItAndIsLeftForTheMainLoop) {
+  Owner owner;
+  HWND help = owner.ShowHelp([](HWND) { ::PostQuitMessage(7); });
+  ASSERT_NE(nullptr, help);
+  EXPECT_FALSE(::IsWindow(help));
+  EXPECT_TRUE(::IsWindowEnabled(owner.Handle()));
+  MSG message{};
+  ASSERT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit was re-posted";
+  EXPECT_EQ(7u, message.wParam);
+}
+
+}  // namespace
