@@ -7,6 +7,7 @@
 //                             first visible top-level CLASS window's controls
 //   probe lines               the main window's list box lines, then "selected N"
 //   probe message             text of the visible message box, if any
+//   probe close CLASS         asks every visible top-level CLASS window to close
 #include <windows.h>
 
 #include <cstdio>
@@ -126,6 +127,9 @@ int wmain(int argc, wchar_t** argv) {
       return 0;
     }
     return 1;
+  } else if (command == L"close" && argc > 2) {
+    for (HWND hwnd : TopLevel())
+      if (ClassOf(hwnd) == argv[2]) PostMessageW(hwnd, WM_CLOSE, 0, 0);
   } else {
     return 2;
   }
