@@ -96,7 +96,9 @@ ButtonPanel::ButtonPanel(HWND parent, int controlId, const RECT& rect, std::wstr
 
   if (!hint_.empty()) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
-    ::InitCommonControlsEx(&controls);  // false only when already registered, which is fine
+    // Its result adds nothing: a tooltip class that is missing shows as the
+    // failure of CreateWindowExW just below.
+    ::InitCommonControlsEx(&controls);
     tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                  instance, nullptr);
@@ -218,6 +220,8 @@ void ButtonPanel::Paint(HDC dc) {
   RECT rect;
   ::GetClientRect(hwnd_, &rect);
   {
+    // Painting cannot report a failure; out of GDI objects, a plain face is
+    // still better than a hole.
     ScopedBrush face(::CreateSolidBrush(look_.colour));
     ::FillRect(dc, &rect, face.Get() != nullptr ? face.Get() : ::GetSysColorBrush(COLOR_BTNFACE));
   }
