@@ -418,10 +418,26 @@ bool TForm1::EntryPanelVisible() const {
 }
 
 bool TForm1::PreTranslateMessage(MSG& message) {
-  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
   if (!IsOwnWindow(message.hwnd)) return false;
-  if (FormShortCut(static_cast<WORD>(message.wParam))) return true;
-  if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+  const UINT kind = message.message;
+  const bool altKey = message.wParam == VK_MENU;
+  if ((kind == WM_KEYUP || kind == WM_SYSKEYUP) && altKey && altChordConsumed_) {
+    // The router took a key of this Alt chord, so the window never saw it:
+    // releasing Alt would then put the menu bar in charge of the keyboard as
+    // if Alt had been pressed alone.
+    altChordConsumed_ = false;
+    return true;
+  }
+  if (kind != WM_KEYDOWN && kind != WM_SYSKEYDOWN) return false;
+  if (altKey) {
+    altChordConsumed_ = false;
+    return false;
+  }
+  if (FormShortCut(static_cast<WORD>(message.wParam))) {
+    if (kind == WM_SYSKEYDOWN) altChordConsumed_ = true;
+    return true;
+  }
+  if (kind == WM_KEYDOWN && message.wParam == VK_TAB) {
     MoveFocusByTab(::GetKeyState(VK_SHIFT) < 0);
     return true;
   }

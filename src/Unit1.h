@@ -153,6 +153,7 @@ class TForm1 : public LockView {
   HWND savedFocus_ = nullptr;
   bool shown_ = false;
   bool timerFired_ = false;
+  bool altChordConsumed_ = false;
   int runningCommands_ = 0;
   bool closeRequested_ = false;
 

@@ -156,6 +156,7 @@ TEST_F(Form1Commands, ListedKeysActWhateverModifierIsHeld) {
   for (const Key& key : keys) {
     harness.PressKey(key.key, key.modifiers);
     EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{kChooseRow}) << key.label;
+    EXPECT_EQ(harness.Catcher().Windows().size(), 1u) << key.label << ": no menu took the keyboard";
     harness.Catcher().Clear();
   }
   EXPECT_EQ(harness.ListLines().size(), 1u);

@@ -103,6 +103,7 @@ TEST_F(Form1Password, SpaceTypesNothingWhateverIsHeld) {
   harness.TypeKeys("c");
   EXPECT_EQ(Field(), L"abc");
   EXPECT_TRUE(Locked());
+  EXPECT_TRUE(harness.Catcher().Windows().empty()) << "neither the system menu nor the menu bar took the keys";
 }
 
 TEST_F(Form1Password, LetterKeysTypeIntoTheFieldWhileLocked) {
@@ -136,6 +137,25 @@ TEST_F(Form1Password, KeyDownsOfTheWindowAreOfferedToTheRouterFirst) {
       MSG message{target, c.message, c.key, 1, 0, {}};
       EXPECT_EQ(harness.Form().PreTranslateMessage(message), c.consumed) << c.label;
     }
+  }
+
+  // Alt alone still reaches the menu bar; Alt released after the router took
+  // a key of its chord does not.
+  struct Step {
+    const char* label;
+    UINT message;
+    WPARAM key;
+    bool consumed;
+  };
+  const Step steps[] = {
+      {"Alt down", WM_SYSKEYDOWN, VK_MENU, false}, {"Alt up", WM_SYSKEYUP, VK_MENU, false},
+      {"Alt down", WM_SYSKEYDOWN, VK_MENU, false}, {"Space", WM_SYSKEYDOWN, VK_SPACE, true},
+      {"Space up", WM_SYSKEYUP, VK_SPACE, false},  {"Alt up after the chord", WM_SYSKEYUP, VK_MENU, true},
+      {"Alt down", WM_SYSKEYDOWN, VK_MENU, false}, {"Alt up", WM_KEYUP, VK_MENU, false},
+  };
+  for (const Step& step : steps) {
+    MSG message{Edit(), step.message, step.key, 1, 0, {}};
+    EXPECT_EQ(harness.Form().PreTranslateMessage(message), step.consumed) << step.label;
   }
 
   // A window of the thread that is not the main window keeps its keys.

@@ -99,23 +99,30 @@ void FormHarness::FirePromptTimer() {
   Pump();
 }
 
-void FormHarness::PressKey(WORD virtualKey, unsigned modifiers) {
-  SetModifierState(modifiers);
-  const bool alt = (modifiers & kAlt) != 0;
+void FormHarness::SendKey(UINT message, WORD virtualKey, bool alt) {
   HWND target = ::GetFocus();
-  if (target == nullptr) target = Window();
-  MSG down{target, static_cast<UINT>(alt ? WM_SYSKEYDOWN : WM_KEYDOWN), virtualKey, KeyData(virtualKey, alt, false),
-           static_cast<DWORD>(::GetMessageTime()), {}};
-  Deliver(down);
+  if (target == nullptr || !form_->Exists()) target = Window();
+  if (target == nullptr) return;
+  const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+  Deliver(MSG{target, message, virtualKey, KeyData(virtualKey, alt, up), static_cast<DWORD>(::GetMessageTime()), {}});
   Pump();
-  if (form_->Exists()) {
-    target = ::GetFocus();
-    if (target == nullptr) target = Window();
-    MSG up{target, static_cast<UINT>(alt ? WM_SYSKEYUP : WM_KEYUP), virtualKey, KeyData(virtualKey, alt, true),
-           static_cast<DWORD>(::GetMessageTime()), {}};
-    Deliver(up);
-    Pump();
+}
+
+void FormHarness::PressKey(WORD virtualKey, unsigned modifiers) {
+  const bool alt = (modifiers & kAlt) != 0;
+  // Held Shift and Ctrl show only in the keyboard state; Alt also comes as
+  // its own key-down and key-up around the chord, as from the keyboard.
+  SetModifierState(modifiers & ~kAlt);
+  if (alt) {
+    SetModifierState(modifiers);
+    SendKey(WM_SYSKEYDOWN, VK_MENU, true);
   }
+  SendKey(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, alt);
+  // Alt is let go first, as X delivers a chord typed at speed; the key's own
+  // release then comes as a plain key-up.
+  SetModifierState(modifiers & ~kAlt);
+  if (alt && form_->Exists()) SendKey(WM_KEYUP, VK_MENU, false);
+  if (form_->Exists()) SendKey(WM_KEYUP, virtualKey, false);
   SetModifierState(kNone);
 }
 

@@ -47,7 +47,8 @@ class FormHarness {
   void FirePromptTimer();
   enum Modifier : unsigned { kNone = 0, kShift = 1, kControl = 2, kAlt = 4 };
   // One key-down (auto-repeat count 1) and its key-up, sent to the focused
-  // control (or the window), with the modifiers held as the keyboard state.
+  // control (or the window), with the modifiers held as the keyboard state;
+  // with Alt, Alt's own key-down and key-up come around them.
   void PressKey(WORD virtualKey, unsigned modifiers = kNone);
   // Letters and digits typed as their keys (lower case).
   void TypeKeys(const std::string& keys);
@@ -68,6 +69,7 @@ class FormHarness {
 
  private:
   void Deliver(MSG message);
+  void SendKey(UINT message, WORD virtualKey, bool alt);
   void Start();
 
   ScratchFolder folder_;

@@ -57,6 +57,16 @@ LRESULT CALLBACK ModalCatcher::WindowProc(HWND hwnd, UINT message, WPARAM wParam
 }
 
 void ModalCatcher::Poll() {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (::GetGUIThreadInfo(::GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE) != 0) {
+    Caught menu;
+    menu.className = kMenuMode;
+    menu.owner = thread.hwndMenuOwner;
+    caught_.push_back(menu);
+    ::EndMenu();
+    return;
+  }
   ThreadWindows windows{hwnd_, {}};
   ::EnumThreadWindows(::GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
   // A closed window's handle may come back for a later one.

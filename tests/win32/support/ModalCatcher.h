@@ -11,9 +11,12 @@
 // own loops run: a hidden window's timer fires inside those loops, reads each
 // new message box (class #32770: the title, the text of the static with id
 // 0xFFFF) and presses its OK (id 1). Windows of the classes given to
-// CloseClass are recorded and closed with WM_CLOSE.
+// CloseClass are recorded and closed with WM_CLOSE. A menu that has taken the
+// keyboard is recorded as kMenuMode and ended.
 class ModalCatcher {
  public:
+  static constexpr const wchar_t* kMenuMode = L"menu mode";
+
   struct Caught {
     std::wstring className;
     std::wstring title;
