@@ -59,8 +59,15 @@ REG
   fi
   DISPLAY=":$(cat "$dir/display")" wine regedit "$reg" >/dev/null 2>&1
   wineserver -w
-  # The shell's Desktop is a link to $HOME; a folder of the prefix's own keeps
-  # what the tests put there (the folder browser starts at the Desktop) out of it.
+  # Without Marlett and MS Sans Serif the caption buttons and the texts fall back.
+  if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+  fi
+}
+
+# The shell's Desktop is a link to $HOME; a folder of the prefix's own keeps
+# what the tests put there (the folder browser starts at the Desktop) out of it.
+own_desktop() {
   local desktop
   for desktop in "$prefix"/drive_c/users/*/Desktop; do
     if [ -L "$desktop" ]; then
@@ -68,16 +75,13 @@ REG
       mkdir "$desktop"
     fi
   done
-  # Without Marlett and MS Sans Serif the caption buttons and the texts fall back.
-  if [ -d /usr/share/wine/fonts ]; then
-    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
-  fi
 }
 
 case "$action" in
   start)
     start_display
     make_prefix
+    own_desktop
     # A persistent server left by an interrupted run is reused: -p then fails.
     DISPLAY=":$(cat "$dir/display")" wineserver -p >/dev/null 2>&1 </dev/null || true
     # Wine's own services start with the first program and inherit its output
