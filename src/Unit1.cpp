@@ -321,7 +321,7 @@ bool TForm1::Guarded(Command&& command) {
 }
 
 void TForm1::OnSize(SIZE client) {
-  std::array<RECT, std::tuple_size_v<decltype(controls_)>> placed{};
+  std::array<RECT, kControlCount> placed{};
   for (const ControlDescription& description : MainFormControls()) {
     Control& control = At(description.id);
     if (control.hwnd == nullptr) continue;

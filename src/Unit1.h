@@ -163,7 +163,7 @@ class TForm1 : public LockView {
   ScopedFont measuringFont_;
   ScopedBrush formBrush_;
   ScopedBrush passwordBrush_;
-  std::array<Control, 11> controls_;
+  std::array<Control, kControlCount> controls_;
 
   ProgramState state_;
   std::unique_ptr<Win32Disk> disk_;

@@ -14,7 +14,7 @@ constexpr FormLook kForm{L"TForm1", L"Ombrix ", SIZE{564, 372}, SIZE{580, 430}, 
 
 // The button bar is wider than the window: its first 96 px lie left of it, so
 // its buttons appear at x = 16, 104, 202, 300, 388 and 476.
-constexpr std::array<ControlDescription, 11> kControls{{
+constexpr std::array<ControlDescription, kControlCount> kControls{{
     {ControlId::ListBox1, "ListBox1", ControlKind::ListBox, std::nullopt, Box(4, 4, 564, 330), kAnchorAll,
      kSystemColour, kSystemColour, FontRole::Entry, L"", L""},
     {ControlId::Panel1, "Panel1", ControlKind::Bar, std::nullopt, Box(-96, 340, 664, 33), kAnchorRight | kAnchorBottom,

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -12,6 +13,7 @@
 // and its tests check the built window against it.
 
 enum class ControlId { ListBox1, Panel1, Panel6, Panel7, Panel9, Panel5, Panel8, Panel4, Panel2, Edit1, Panel3 };
+inline constexpr size_t kControlCount = static_cast<size_t>(ControlId::Panel3) + 1;
 
 enum class ControlKind {
   ListBox,  // the list view of entries
