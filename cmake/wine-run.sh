@@ -2,7 +2,7 @@
 # Runs one Windows program under the build tree's Wine world (see wine-env.sh).
 #   wine-run.sh DIR program.exe [args...]
 set -euo pipefail
-dir=$1
+dir=$(cd "$1" && pwd)
 shift
 [ -f "$dir/display" ] || "$(dirname "$0")/wine-env.sh" start "$dir" >/dev/null
 export WINEPREFIX="$dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64

@@ -36,6 +36,14 @@ constexpr int kMeasuringPoints = 10;
 
 SIZE SizeOf(const RECT& rect) { return SIZE{rect.right - rect.left, rect.bottom - rect.top}; }
 
+std::wstring WindowTextOf(HWND hwnd) {
+  const int length = ::GetWindowTextLengthW(hwnd);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(hwnd, text.data(), length + 1);
+  text.resize(static_cast<size_t>(std::max(copied, 0)));
+  return text;
+}
+
 std::wstring CurrentDirectory() {
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
@@ -259,6 +267,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnMenuCommand(LOWORD(wParam));
         return 0;
       }
+      if (reinterpret_cast<HWND>(lParam) == At(ControlId::Edit1).hwnd && HIWORD(wParam) == EN_CHANGE) {
+        OnPasswordChanged();
+        return 0;
+      }
       break;
     case WM_TIMER:
       if (wParam == kTimer1) {
@@ -335,11 +347,36 @@ void TForm1::OnSize(SIZE client) {
 }
 
 void TForm1::OnMinMaxInfo(MINMAXINFO& info) const {
-  const SIZE minimum = ScaleSizeToDpi(MainFormLook().minimumSize, dpi_);
-  // Where the frame is thicker than the design assumed, the window must still
-  // hold the whole design client area.
-  info.ptMinTrackSize.x = std::max(minimum.cx, outerForDesignClient_.cx);
-  info.ptMinTrackSize.y = std::max(minimum.cy, outerForDesignClient_.cy);
+  // The smallest window is the one that holds the design client area: 580 x 430
+  // with the standard frame of Windows 10 at 96 dpi. A thinner or thicker
+  // frame (another theme, Wine) moves the outer size, never the client area,
+  // so the window never starts smaller than its own minimum.
+  info.ptMinTrackSize.x = outerForDesignClient_.cx;
+  info.ptMinTrackSize.y = outerForDesignClient_.cy;
+}
+
+void TForm1::OnPasswordChanged() {
+  // The password file holds Windows-1251 bytes: a character outside that
+  // code page (typed, composed or pasted) would be stored as '?', and then any
+  // other such character would open the list too. The field refuses them.
+  HWND edit = At(ControlId::Edit1).hwnd;
+  const std::wstring text = WindowTextOf(edit);
+  std::wstring kept;
+  DWORD caret = 0;
+  ::SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  DWORD keptCaret = caret;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (NarrowExact(std::wstring_view(&text[i], 1))) {
+      kept.push_back(text[i]);
+    } else if (i < caret) {
+      --keptCaret;
+    }
+  }
+  if (kept.size() == text.size()) return;
+  ::SetWindowTextW(edit, kept.c_str());
+  ::SendMessageW(edit, EM_SETSEL, keptCaret, keptCaret);
+  // A beep tells the user the key did nothing; its result is of no interest.
+  ::MessageBeep(MB_OK);
 }
 
 bool TForm1::OnEraseBackground(HDC dc) {
@@ -605,12 +642,8 @@ void TForm1::OpenSelected() {
 }
 
 std::string TForm1::PasswordText() {
-  HWND edit = At(ControlId::Edit1).hwnd;
-  const int length = ::GetWindowTextLengthW(edit);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(edit, text.data(), length + 1);
-  text.resize(static_cast<size_t>(std::max(copied, 0)));
-  return NarrowLossy(text);
+  // The field holds only characters that Windows-1251 has (OnPasswordChanged).
+  return NarrowLossy(WindowTextOf(At(ControlId::Edit1).hwnd));
 }
 
 bool TForm1::PasswordFieldReady() { return timerFired_; }

@@ -126,6 +126,7 @@ class TForm1 : public LockView {
 
   void OnSize(SIZE client);
   void OnMinMaxInfo(MINMAXINFO& info) const;
+  void OnPasswordChanged();
   bool OnEraseBackground(HDC dc);
   LRESULT OnPasswordColours(HDC dc);
   void OnMenuCommand(UINT command);

@@ -10,7 +10,7 @@ constexpr RECT Box(long left, long top, long width, long height) { return RECT{l
 // The list box keeps the system's window colours.
 constexpr COLORREF kSystemColour = CLR_INVALID;
 
-constexpr FormLook kForm{L"TForm1", L"Ombrix ", SIZE{564, 372}, SIZE{580, 430}, kFormColour, FontRole::Form};
+constexpr FormLook kForm{L"TForm1", L"Ombrix ", SIZE{564, 372}, kFormColour, FontRole::Form};
 
 // The button bar is wider than the window: its first 96 px lie left of it, so
 // its buttons appear at x = 16, 104, 202, 300, 388 and 476.

@@ -45,7 +45,6 @@ struct FormLook {
   const wchar_t* className;
   const wchar_t* caption;
   SIZE clientSize;   // the client area at the design size
-  SIZE minimumSize;  // outer size the user cannot shrink the window below
   COLORREF colour;
   FontRole font;
 };

@@ -236,13 +236,10 @@ TEST_F(Form1Look, OpensCentredAndRefusesToShrinkBelowItsMinimum) {
 
   MINMAXINFO info{};
   ::SendMessageW(harness.Window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  EXPECT_GE(info.ptMinTrackSize.x, ::MulDiv(580, form.Dpi(), 96));
-  EXPECT_GE(info.ptMinTrackSize.y, ::MulDiv(430, form.Dpi(), 96));
-  // Never below the size that holds the whole design client area.
-  EXPECT_GE(info.ptMinTrackSize.x, width);
-  EXPECT_GE(info.ptMinTrackSize.y, height);
-  EXPECT_LE(info.ptMinTrackSize.x, std::max<long>(width, ::MulDiv(580, form.Dpi(), 96)));
-  EXPECT_LE(info.ptMinTrackSize.y, std::max<long>(height, ::MulDiv(430, form.Dpi(), 96)));
+  // The window starts at its smallest size: the one that holds the design
+  // client area (580 x 430 with the standard frame of Windows 10).
+  EXPECT_EQ(info.ptMinTrackSize.x, width);
+  EXPECT_EQ(info.ptMinTrackSize.y, height);
 }
 
 // Where each control stands in the window's client area of a given size,

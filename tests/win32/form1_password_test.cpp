@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,33 @@ TEST_F(Form1Password, KeyDownsOfTheWindowAreOfferedToTheRouterFirst) {
   MSG space{other, WM_KEYDOWN, VK_SPACE, 1, 0, {}};
   EXPECT_FALSE(harness.Form().PreTranslateMessage(space));
   ::DestroyWindow(other);
+}
+
+// The password file holds Windows-1251 bytes; a character outside it would be
+// stored as '?', so that any other such character would open the list too.
+TEST_F(Form1Password, FieldRefusesCharactersThatTheFileCannotHold) {
+  harness.FirePromptTimer();
+  harness.TypeKeys("ab");
+  for (wchar_t typed : {L'\x65E5', L'\x00E9', L'\x0416'}) {  // a CJK character, "é", "Ж"
+    ::SendMessageW(Edit(), WM_CHAR, typed, 1);
+  }
+  EXPECT_EQ(Field(), L"abЖ");
+
+  // Pasted text is filtered the same way, keeping the caret after what was kept.
+  const std::wstring clip = L"x\x4E2D\x56FDy";
+  ASSERT_TRUE(::OpenClipboard(harness.Window()));
+  ::EmptyClipboard();
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (clip.size() + 1) * sizeof(wchar_t));
+  ASSERT_NE(memory, nullptr);
+  std::copy_n(clip.c_str(), clip.size() + 1, static_cast<wchar_t*>(::GlobalLock(memory)));
+  ::GlobalUnlock(memory);
+  ASSERT_NE(::SetClipboardData(CF_UNICODETEXT, memory), nullptr);  // the clipboard owns it now
+  ::CloseClipboard();
+  ::SendMessageW(Edit(), EM_SETSEL, 1, 1);
+  ::SendMessageW(Edit(), WM_PASTE, 0, 0);
+  EXPECT_EQ(Field(), L"axybЖ");
+  ::SendMessageW(Edit(), WM_CHAR, L'z', 1);
+  EXPECT_EQ(Field(), L"axyzbЖ");
 }
 
 TEST_F(Form1Password, WrongPasswordIsRefusedWithTheMessageAndTheFieldKeepsIt) {
