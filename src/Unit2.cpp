@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include <cwchar>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -8,6 +7,8 @@
 #include <system_error>
 
 #include "forms/ButtonPanel.h"
+#include "forms/Dpi.h"
+#include "forms/Fonts.h"
 #include "forms/ScopedWin.h"
 #include "res/resource.h"
 
@@ -56,33 +57,6 @@ std::wstring HelpText() {
     text += kHelpLines[i];
   }
   return text;
-}
-
-int ScreenDpi() {
-  ScopedGetDC screen(nullptr);
-  return ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
-}
-
-RECT Scaled(const RECT& rect, int dpi) {
-  return RECT{::MulDiv(rect.left, dpi, 96), ::MulDiv(rect.top, dpi, 96), ::MulDiv(rect.right, dpi, 96),
-              ::MulDiv(rect.bottom, dpi, 96)};
-}
-
-// RUSSIAN_CHARSET: with the default one a bitmap face draws the Cyrillic
-// texts as boxes on a system whose code page is not 1251.
-HFONT CreateTextFont(const wchar_t* face, int characterHeight, int dpi) {
-  LOGFONTW logFont{};
-  logFont.lfHeight = -::MulDiv(characterHeight, dpi, 96);
-  logFont.lfWeight = FW_NORMAL;
-  logFont.lfCharSet = RUSSIAN_CHARSET;
-  logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  logFont.lfQuality = DEFAULT_QUALITY;
-  logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  std::wcsncpy(logFont.lfFaceName, face, LF_FACESIZE - 1);
-  HFONT font = ::CreateFontIndirectW(&logFont);
-  if (font == nullptr) throw LastError("CreateFontIndirectW");
-  return font;
 }
 
 HICON LoadHelpIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
@@ -156,11 +130,11 @@ class HelpForm {
 };
 
 HelpForm::HelpForm(HINSTANCE instance, HWND owner)
-    : dpi_(ScreenDpi()),
+    : dpi_(SystemDpi()),
       ownerLock_(owner),
-      windowFont_(CreateTextFont(L"MS Sans Serif", 11, dpi_)),
-      memoFont_(CreateTextFont(L"Times New Roman", 16, dpi_)),
-      closeFont_(CreateTextFont(L"MS Sans Serif", 13, dpi_)),
+      windowFont_(MakeFont(kFormFace, 11, dpi_)),
+      memoFont_(MakeFont(L"Times New Roman", 16, dpi_)),
+      closeFont_(MakeFont(kFormFace, 13, dpi_)),
       background_(::CreateSolidBrush(kBackground)) {
   if (background_.Get() == nullptr) throw LastError("CreateSolidBrush");
   RegisterWindowClass(instance);
@@ -207,7 +181,7 @@ void HelpForm::RegisterWindowClass(HINSTANCE instance) {
 }
 
 void HelpForm::CreateControls(HINSTANCE instance) {
-  const RECT memo = Scaled(kMemoRect, dpi_);
+  const RECT memo = ScaleRectToDpi(kMemoRect, dpi_);
   memo_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                                 ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
@@ -229,7 +203,7 @@ void HelpForm::CreateControls(HINSTANCE instance) {
   events.onClick = [this] { Panel1Click(); };
   events.onMouseDown = [this] { Panel1MouseDown(); };
   events.onMouseUp = [this] { Panel1MouseUp(); };
-  panel1_ = std::make_unique<ButtonPanel>(hwnd_, kCloseId, Scaled(kCloseRect, dpi_), L"Закрыть", L"", look,
+  panel1_ = std::make_unique<ButtonPanel>(hwnd_, kCloseId, ScaleRectToDpi(kCloseRect, dpi_), L"Закрыть", L"", look,
                                           std::move(events));
 }
 

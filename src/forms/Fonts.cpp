@@ -14,7 +14,8 @@ ScopedFont MakeFont(const wchar_t* face, int designPixels, int dpi) {
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
-  font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+  // The face decides; a family hint would steer the fallback for a missing serif face.
+  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
   HFONT handle = ::CreateFontIndirectW(&font);
   if (handle == nullptr) throw std::runtime_error("CreateFontIndirectW failed");

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "files/SafeSave.h"
+#include "list/ListWidth.h"
 #include "platform/FileError.h"
 
 namespace {
 
 constexpr size_t kHeaderSize = 4;
-constexpr int32_t kExtentMargin = 10;
 
 // ERROR_FILE_TOO_LARGE: the list's size is kept as a signed 32-bit number, so
 // a larger file cannot be a list this program wrote.
@@ -31,12 +31,6 @@ int32_t HeaderValue(const char (&bytes)[kHeaderSize]) {
   uint32_t value = 0;
   for (size_t i = 0; i < kHeaderSize; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
   return static_cast<int32_t>(value);
-}
-
-// A hand-edited header may hold any value; the extent must not overflow on it.
-int ExtentFor(int32_t width) {
-  return width > std::numeric_limits<int32_t>::max() - kExtentMargin ? std::numeric_limits<int32_t>::max()
-                                                                      : width + kExtentMargin;
 }
 
 struct ListFileContents {
@@ -112,6 +106,6 @@ void LoadList(ProgramState& state, Platform& platform) {
   state.WidestWidth = contents->width;
   list.SetText(contents->text);
   if (list.Count() > 0) list.Select(0);
-  list.SetHorizontalExtent(ExtentFor(state.SavedWidth));
+  list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
   state.SavedListText = std::move(contents->text);
 }

@@ -1,17 +1,23 @@
 #include "list/ListWidth.h"
 
+#include <limits>
+
 namespace {
 
-// Room beyond the widest entry, so its last character is not cut off.
-constexpr int kExtentMargin = 10;
+constexpr int32_t kExtentMargin = 10;
 
 }  // namespace
+
+int HorizontalExtentFor(int32_t widestWidth) {
+  constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+  return widestWidth > kLargest - kExtentMargin ? kLargest : widestWidth + kExtentMargin;
+}
 
 void TrackEntryWidth(ProgramState& state, ListView& list, const std::string& entry) {
   const int width = list.TextWidth(entry);
   if (width <= state.WidestWidth) return;
   state.WidestWidth = width;
-  list.SetHorizontalExtent(width + kExtentMargin);
+  list.SetHorizontalExtent(HorizontalExtentFor(width));
 }
 
 void RecomputeWidestWidth(ProgramState& state, ListView& list) {
@@ -25,5 +31,5 @@ void RecomputeWidestWidth(ProgramState& state, ListView& list) {
     const int width = list.TextWidth(list.Line(i));
     if (width > state.WidestWidth) state.WidestWidth = width;
   }
-  list.SetHorizontalExtent(state.WidestWidth + kExtentMargin);
+  list.SetHorizontalExtent(HorizontalExtentFor(state.WidestWidth));
 }

@@ -1,24 +1,10 @@
 #include "list/Undo.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "attributes/Attributes.h"
 #include "attributes/HourglassCursor.h"
 #include "attributes/Reconcile.h"
 #include "list/Entry.h"
-
-namespace {
-
-// A hand-edited width header may hold any value; the extent must not
-// overflow on it.
-int ExtentFor(int32_t width) {
-  constexpr int32_t kMargin = 10;
-  return width > std::numeric_limits<int32_t>::max() - kMargin ? std::numeric_limits<int32_t>::max()
-                                                                : width + kMargin;
-}
-
-}  // namespace
+#include "list/ListWidth.h"
 
 void UndoChanges(ProgramState& state, Platform& platform) {
   if (!state.ListModified) return;
@@ -37,6 +23,6 @@ void UndoChanges(ProgramState& state, Platform& platform) {
     }
   }
   state.WidestWidth = state.SavedWidth;
-  platform.list.SetHorizontalExtent(ExtentFor(state.SavedWidth));
+  platform.list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
   ReconcileEntries(state, platform, false);
 }
