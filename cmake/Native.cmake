@@ -5,7 +5,7 @@ include(GoogleTest)
 file(GLOB OMBRIX_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp tests/unit/fakes/*.cpp)
 add_executable(ombrix_unit_tests ${OMBRIX_UNIT_TESTS})
 target_include_directories(ombrix_unit_tests PRIVATE tests/unit)
-target_link_libraries(ombrix_unit_tests PRIVATE ombrix_logic GTest::gtest GTest::gtest_main GTest::gmock)
+target_link_libraries(ombrix_unit_tests PRIVATE ombrix_logic GTest::gtest GTest::gtest_main)
 gtest_discover_tests(ombrix_unit_tests DISCOVERY_TIMEOUT 60)
 
 file(GLOB OMBRIX_BENCHES CONFIGURE_DEPENDS bench/*.cpp)

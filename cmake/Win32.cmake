@@ -1,6 +1,10 @@
 # Windows build: Ombrix.exe and the tests of the Win32 layer.
 enable_language(RC)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+# Ombrix.rc embeds the program's own manifest; MSVC's linker must not add a second.
+if(MSVC)
+  add_link_options(/MANIFEST:NO)
+endif()
 
 file(GLOB OMBRIX_WIN32_SOURCES CONFIGURE_DEPENDS
      src/platform/win32/*.cpp src/forms/*.cpp src/Unit1.cpp src/Unit2.cpp)
@@ -34,6 +38,20 @@ if(EXISTS ${OMBRIX_GTEST_SOURCE}/CMakeLists.txt)
 else()
   find_package(GTest REQUIRED)
   set(OMBRIX_GTEST_LIBS GTest::gtest GTest::gtest_main)
+endif()
+
+# The unit tests of the logic run here too, built by this compiler and run on
+# Windows (or Wine): one test program, one CTest test.
+file(GLOB OMBRIX_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp tests/unit/fakes/*.cpp)
+add_executable(ombrix_unit_tests ${OMBRIX_UNIT_TESTS})
+target_include_directories(ombrix_unit_tests PRIVATE tests/unit)
+target_link_libraries(ombrix_unit_tests PRIVATE ombrix_logic ${OMBRIX_GTEST_LIBS})
+if(MINGW)
+  target_link_options(ombrix_unit_tests PRIVATE -static)
+endif()
+add_test(NAME win32.unit_tests COMMAND ombrix_unit_tests)
+if(CMAKE_CROSSCOMPILING)
+  set_tests_properties(win32.unit_tests PROPERTIES FIXTURES_REQUIRED wine)
 endif()
 
 # One test program per source file; each is one CTest test.

@@ -44,16 +44,6 @@ std::wstring WindowTextOf(HWND hwnd) {
   return text;
 }
 
-std::wstring CurrentDirectory() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
-    if (length == 0) throw std::runtime_error("GetCurrentDirectoryW failed");
-    if (length < buffer.size()) return std::wstring(buffer.data(), length);
-    buffer.resize(length + 1);
-  }
-}
-
 void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
@@ -499,7 +489,7 @@ void TForm1::FormCreate() {
   // A character that Windows-1251 cannot hold becomes '?', which no file name
   // may contain: such a folder then fails visibly at the first unlock instead
   // of the program working in a look-alike folder.
-  state_ = MakeProgramState(NarrowLossy(CurrentDirectory()), NarrowLossy(ProgramFilePathWide()));
+  state_ = MakeProgramState(NarrowLossy(CurrentDirectoryWide()), NarrowLossy(ProgramFilePathWide()));
 }
 
 void TForm1::FormShow() {

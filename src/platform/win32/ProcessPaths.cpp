@@ -6,7 +6,7 @@
 
 #include "platform/win32/Cp1251.h"
 
-std::optional<std::string> CurrentDirectoryPath() {
+std::wstring CurrentDirectoryWide() {
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
@@ -14,11 +14,13 @@ std::optional<std::string> CurrentDirectoryPath() {
     // Too small a buffer gives the size needed, terminator included.
     if (length < buffer.size()) {
       buffer.resize(length);
-      return NarrowExact(buffer);
+      return buffer;
     }
     buffer.resize(length);
   }
 }
+
+std::optional<std::string> CurrentDirectoryPath() { return NarrowExact(CurrentDirectoryWide()); }
 
 std::wstring ProgramFilePathWide() {
   std::wstring buffer(MAX_PATH, L'\0');

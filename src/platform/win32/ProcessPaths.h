@@ -9,5 +9,6 @@
 std::optional<std::string> CurrentDirectoryPath();
 std::optional<std::string> ProgramFilePath();
 
-// The running program file's full path, as the system gives it.
+// The same, as the system gives them.
+std::wstring CurrentDirectoryWide();
 std::wstring ProgramFilePathWide();
