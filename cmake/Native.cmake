@@ -6,7 +6,8 @@ file(GLOB OMBRIX_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp tests/unit/fakes/
 add_executable(ombrix_unit_tests ${OMBRIX_UNIT_TESTS})
 target_include_directories(ombrix_unit_tests PRIVATE tests/unit)
 target_link_libraries(ombrix_unit_tests PRIVATE ombrix_logic GTest::gtest GTest::gtest_main)
-gtest_discover_tests(ombrix_unit_tests DISCOVERY_TIMEOUT 60)
+# Parameterised cases are named by their labels; the values add nothing.
+gtest_discover_tests(ombrix_unit_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 file(GLOB OMBRIX_BENCHES CONFIGURE_DEPENDS bench/*.cpp)
 foreach(bench ${OMBRIX_BENCHES})
