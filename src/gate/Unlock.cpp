@@ -62,8 +62,12 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
   switch (outcome) {
     case PasswordCheck::Damaged: {
       platform.ui.ShowMessage("Файл с паролем испорчен, введите новый пароль");
-      // A file that stays gives this message again at the next attempt.
-      (void)platform.disk.DeleteFile(state.PasswordFilePath);
+      // The message promises that the next text becomes the password; a file
+      // that stays would bring the same message back at every attempt with no
+      // word of why, so a failed delete is reported.
+      uint32_t code = 0;
+      if (!platform.disk.DeleteFile(state.PasswordFilePath, &code))
+        throw FileError(FileOp::Delete, state.PasswordFilePath, code);
       return;
     }
     case PasswordCheck::Wrong:

@@ -155,6 +155,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DamagedFile, testing::Values(size_t{0}, size_t{1
                            return std::to_string(info.param) + "Bytes";
                          });
 
+TEST_F(UnlockTest, DamagedFileThatCannotBeDeletedIsReportedAfterTheMessage) {
+  disk.AddFolder(kDataFolder, 0x16);
+  disk.AddFile(state.PasswordFilePath, "");
+  disk.FailDelete(state.PasswordFilePath, 5);
+  Type("Secret");
+  try {
+    RunUnlock();
+    FAIL() << "a password file that stays must not pass in silence";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.Op(), FileOp::Delete);
+    EXPECT_EQ(error.Path(), state.PasswordFilePath);
+    EXPECT_EQ(error.Code(), 5u);
+  }
+  EXPECT_EQ(ui.messages, Messages{kDamagedFile});
+  EXPECT_TRUE(view.calls.empty()) << "still locked";
+}
+
 TEST_F(UnlockTest, PendingChangeStoresTheNewTextAndClearsTheFlag) {
   disk.AddFolder(kDataFolder, 0x16);
   state.PasswordChangePending = true;
