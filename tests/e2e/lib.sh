@@ -45,6 +45,8 @@ main_window_shown() { probe windows | grep -q "^TForm1"; }
 message_shown() { probe message >/dev/null 2>&1; }
 # The password field is visible only while its entry panel shows.
 entry_panel_hidden() { probe children TForm1 | awk -F'\t' '$1 == "Edit" && $3 == 1 { found = 1 } END { exit found }'; }
+# The prompt has turned into the (empty) password field.
+password_field_ready() { probe children TForm1 | awk -F'\t' '$1 == "Edit" && $5 == "" && $6 == "editable" { found = 1 } END { exit !found }'; }
 program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
 # wait_for WHAT CHECK [SECONDS]; CHECK is a shell command line

@@ -3,8 +3,9 @@
 // the main window's controls and list. Output is UTF-8, one item per line.
 //   probe attr PATH...        attributes (decimal, -1 unreadable) and size
 //   probe windows             class, title, enabled, rect of visible top-level windows
-//   probe children CLASS      class, id, visible, rect (screen) and text of the
-//                             first visible top-level CLASS window's controls
+//   probe children CLASS      class, id, visible, rect (screen), text and (for
+//                             edits) whether editable, of the first visible
+//                             top-level CLASS window's controls
 //   probe lines               the main window's list box lines, then "selected N"
 //   probe message             text of the visible message box, if any
 //   probe close CLASS         asks every visible top-level CLASS window to close
@@ -100,7 +101,9 @@ int wmain(int argc, wchar_t** argv) {
     for (HWND child : Descendants(top)) {
       std::printf("%s\t%d\t%d\t", Utf8(ClassOf(child)).c_str(), GetDlgCtrlID(child), IsWindowVisible(child) ? 1 : 0);
       PrintRect(child);
-      std::printf("\t%s\n", Utf8(TextOf(child)).c_str());
+      const bool edit = _wcsicmp(ClassOf(child).c_str(), L"Edit") == 0;
+      const bool editable = edit && (GetWindowLongPtrW(child, GWL_STYLE) & ES_READONLY) == 0;
+      std::printf("\t%s\t%s\n", Utf8(TextOf(child)).c_str(), edit ? (editable ? "editable" : "read-only") : "-");
     }
   } else if (command == L"lines") {
     HWND top = FindTop(L"TForm1");

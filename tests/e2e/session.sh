@@ -20,10 +20,10 @@ shown() { local a; a=$(folder_attr); [ "$a" -ge 0 ] && [ $((a & 6)) -eq 0 ]; }
 lines() { probe lines | grep -v '^selected'; }
 
 start_program
-sleep 3.5
+wait_for "the password field" password_field_ready
 type_text "pw"
 key Return
-entry_panel_hidden || fail "the window did not open"
+wait_for "the window to open" entry_panel_hidden
 
 # Файл > Открыть папку, through the menu bar with the keyboard.
 key F10 Down Return
@@ -39,7 +39,7 @@ wait_for "the new entry" 'lines | grep -q "$pick"'
 [ "$(lines)" = "$folder  ПАПКА       " ] || fail "entry is '$(lines)'"
 
 key x
-hidden || fail "X left the folder at $(folder_attr)"
+wait_for "X to hide the folder" hidden 10
 [ "$(lines)" = "$folder  ПАПКА СКРЫТА" ] || fail "after X the entry is '$(lines)'"
 key F5
 wait_for "the list file" 'test -f "$SCRATCH/Latent list/Latent list OX.ini"'
@@ -50,20 +50,20 @@ hidden || fail "opening the folder changed its attributes to $(folder_attr)"
 shot "opened"
 probe close CabinetWClass
 probe close ExplorerWClass
-sleep 1
+wait_for "the folder window to close" '! probe windows | grep -qE "^(CabinetWClass|ExplorerWClass)"'
+sleep 0.5
 
 key z
-shown || fail "Z left the folder at $(folder_attr)"
+wait_for "Z to show the folder" shown 10
 [ "$(lines)" = "$folder  ПАПКА       " ] || fail "after Z the entry is '$(lines)'"
 
 key Delete
-[ -z "$(lines)" ] || fail "Delete left '$(lines)'"
+wait_for "Delete to empty the list" '[ -z "$(lines)" ]' 10
 shown || fail "Delete changed the folder's attributes to $(folder_attr)"
 
 click_control "ОТМЕНИТЬ"
-sleep 1
-[ "$(lines)" = "$folder  ПАПКА СКРЫТА" ] || fail "undo gave '$(lines)'"
-hidden || fail "undo left the folder at $(folder_attr)"
+wait_for "undo to bring the entry back" '[ "$(lines)" = "$folder  ПАПКА СКРЫТА" ]' 10
+wait_for "undo to hide the folder again" hidden 10
 shot "undone"
 
 # Справка is the third item of the menu bar.

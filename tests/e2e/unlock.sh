@@ -7,37 +7,33 @@ source "$(dirname "$0")/lib.sh" "$@"
 start_program
 shot "prompt"
 # The prompt turns into the password field after three seconds.
-sleep 3.5
+wait_for "the password field" password_field_ready
 type_text "secret7"
 key Return
-wait_for "the data folder" 'test -d "$SCRATCH/Latent list"'
+wait_for "the window to open" entry_panel_hidden 10
 read -r folder_attr _ <<<"$(attr "$WIN_SCRATCH\\Latent list")"
 [ $((folder_attr & 6)) -eq 6 ] || fail "data folder attributes $folder_attr lack System+Hidden"
 read -r _ password_size <<<"$(attr "$WIN_SCRATCH\\Latent list\\Password OX.ini")"
 [ "$password_size" = 7 ] || fail "password file holds $password_size bytes, not 7"
 cmp -s <(printf 'secret7') "$SCRATCH/Latent list/Password OX.ini" && fail "password stored in the clear"
-entry_panel_hidden || fail "the window did not open"
 shot "open"
 key alt+F4
 wait_for "the program to end" program_ended
 
 start_program
-sleep 3.5
+wait_for "the password field" password_field_ready
 type_text "wrong"
 key Return
 wait_for "the wrong-password message" message_shown 10
 [ "$(probe message)" = "Не правильно ввели пароль" ] || fail "message was '$(probe message)'"
 shot "wrong"
 key Return
-sleep 0.5
-message_shown && fail "message box still open"
+wait_for "the message box to close" '! message_shown' 10
 # The field keeps the text; replace it with the right password.
 key BackSpace BackSpace BackSpace BackSpace BackSpace
 type_text "secret7"
 key Return
-sleep 1
-message_shown && fail "right password refused: $(probe message)"
-entry_panel_hidden || fail "the window did not open with the right password"
+wait_for "the window to open with the right password" 'message_shown && fail "right password refused: $(probe message)"; entry_panel_hidden' 10
 key alt+F4
 wait_for "the program to end" program_ended
 echo "e2e unlock: passed"
