@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/MainMenu.h"
+#include "forms/ScopedWin.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
@@ -152,8 +153,8 @@ TEST_F(Form1ListFile, AListFileThatCannotBeReadRelocksTheWindowWithTheTextKept) 
   const std::string content = Header(150) + Bytes(At(L"Photos")) + kShownFolder + "\r\n";
   harness.Folder().WriteFile(L"Latent list\\Latent list OX.ini", content);
   // Another program holds the file open without sharing it.
-  HANDLE holder = ::CreateFileW(harness.ListFile().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  ScopedHandle holder(::CreateFileW(harness.ListFile().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(holder.Valid());
 
   harness.Unlock("secret7");
   ASSERT_EQ(harness.Catcher().Windows().size(), 1u) << "the error box";
@@ -163,7 +164,7 @@ TEST_F(Form1ListFile, AListFileThatCannotBeReadRelocksTheWindowWithTheTextKept) 
   EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7") << "Enter tries again";
 
   // Closing writes nothing over the file the user has not seen.
-  ::CloseHandle(holder);
+  ASSERT_TRUE(holder.Close());
   harness.Close();
   EXPECT_FALSE(harness.Form().Exists());
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
