@@ -41,11 +41,7 @@ TEST_P(HideShowTable, WritesTheWholeValueAndFollowsWithTheMarker) {
   const HideShowCase& c = GetParam();
   TestWorld w;
   const std::string path = c.folder ? "C:\\Фото" : "C:\\Фото.jpg";
-  if (c.folder)
-    w.disk.AddFolder(path, c.attributes);
-  else
-    w.disk.AddFile(path, "x", c.attributes);
-  if (c.sticky != 0) w.disk.SetStickyBits(path, c.sticky);
+  w.AddItem(path, c.folder, c.attributes, c.sticky);
   if (c.refuseWrite) w.disk.RefuseAttributeWrites(path);
   const std::string shown = path + (c.folder ? marker::kFolderShown : marker::kFileShown);
   const std::string hidden = path + (c.folder ? marker::kFolderHidden : marker::kFileHidden);

@@ -96,11 +96,7 @@ TEST_P(ReconcileDecision, DiskFollowsTheMarker) {
   const DecisionCase& c = GetParam();
   TestWorld w;
   const std::string path = c.folder ? "C:\\Фото" : "C:\\Фото.jpg";
-  if (c.folder)
-    w.disk.AddFolder(path, c.attributes);
-  else
-    w.disk.AddFile(path, "", c.attributes);
-  if (c.sticky != 0) w.disk.SetStickyBits(path, c.sticky);
+  w.AddItem(path, c.folder, c.attributes, c.sticky);
   const std::string entry =
       path + (c.folder ? (c.markedHidden ? marker::kFolderHidden : marker::kFolderShown)
                        : (c.markedHidden ? marker::kFileHidden : marker::kFileShown));

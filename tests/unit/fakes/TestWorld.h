@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/ProgramState.h"
@@ -26,4 +27,14 @@ struct TestWorld {
   FakeUi ui;
   ProgramState state;
   Platform platform{disk, list, ui};
+
+  // A folder or a file with the given attributes, some of them beyond the
+  // reach of any attribute write (`sticky`).
+  void AddItem(const std::string& path, bool folder, uint32_t attributes, uint32_t sticky = 0) {
+    if (folder)
+      disk.AddFolder(path, attributes);
+    else
+      disk.AddFile(path, "x", attributes);
+    if (sticky != 0) disk.SetStickyBits(path, sticky);
+  }
 };
