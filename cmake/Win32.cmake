@@ -15,8 +15,9 @@ set(OMBRIX_RESOURCES ${CMAKE_SOURCE_DIR}/src/res/Ombrix.rc)
 add_executable(Ombrix WIN32 src/Ombrix.cpp ${OMBRIX_RESOURCES})
 target_link_libraries(Ombrix PRIVATE ombrix_win32)
 if(MINGW)
-  # One self-contained exe: no MinGW runtime DLLs beside it.
-  target_link_options(Ombrix PRIVATE -static -municode)
+  # One self-contained exe: no MinGW runtime DLLs beside it; a release build
+  # carries no symbols.
+  target_link_options(Ombrix PRIVATE -static -municode $<$<CONFIG:Release>:-s>)
 endif()
 
 if(CMAKE_CROSSCOMPILING)
