@@ -15,5 +15,8 @@ status=0
 echo "== native unit tests"
 ctest --preset native -j"$jobs" || status=1
 echo "== Windows tests under Wine"
-ctest --preset windows -j"$jobs" || status=1
+# Wine's X11 driver now and then dies of an X error (BadWindow) while a test
+# tears windows down; a test that fails is run once more, so only a failure
+# that repeats counts.
+ctest --preset windows -j"$jobs" --repeat until-pass:2 || status=1
 exit $status

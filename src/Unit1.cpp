@@ -13,6 +13,7 @@
 #include "forms/DroppedFiles.h"
 #include "forms/Fonts.h"
 #include "forms/MainMenu.h"
+#include "forms/ObjectWindowProc.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
@@ -81,7 +82,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
   passwordBrush_.Reset(::CreateSolidBrush(kPasswordBackground));
   if (formBrush_.Get() == nullptr || passwordBrush_.Get() == nullptr) throw std::runtime_error("CreateSolidBrush failed");
 
-  RegisterFormClass(instance_, &TForm1::WindowProc);
+  RegisterFormClass(instance_, &ObjectWindowProc<TForm1>);
 
   const SIZE client = ScaleSizeToDpi(look.clientSize, dpi_);
   RECT outer{0, 0, client.cx, client.cy};
@@ -233,22 +234,9 @@ void TForm1::Show(int showCommand) {
   ::UpdateWindow(hwnd_);
 }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    auto* form = static_cast<TForm1*>(create->lpCreateParams);
-    form->hwnd_ = hwnd;
-    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TForm1*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (form == nullptr) return ::DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    form->hwnd_ = nullptr;
-    return ::DefWindowProcW(hwnd, message, wParam, lParam);
-  }
-  return form->HandleMessage(message, wParam, lParam);
-}
+void TForm1::Attach(HWND hwnd) { hwnd_ = hwnd; }
+
+void TForm1::Detach() { hwnd_ = nullptr; }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

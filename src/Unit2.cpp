@@ -9,6 +9,7 @@
 #include "forms/ButtonPanel.h"
 #include "forms/Dpi.h"
 #include "forms/Fonts.h"
+#include "forms/ObjectWindowProc.h"
 #include "forms/ScopedWin.h"
 #include "res/resource.h"
 
@@ -109,7 +110,14 @@ class HelpForm {
 
  private:
   static void RegisterWindowClass(HINSTANCE instance);
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Qualified: a plain friend declaration here would name a function of this
+  // unnamed namespace.
+  friend LRESULT CALLBACK ::ObjectWindowProc<HelpForm>(HWND, UINT, WPARAM, LPARAM);
+  void Attach(HWND hwnd) { hwnd_ = hwnd; }
+  void Detach() {
+    hwnd_ = nullptr;
+    memo_ = nullptr;
+  }
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls(HINSTANCE instance);
   void Panel1Click();
@@ -169,7 +177,7 @@ HelpForm::~HelpForm() {
 void HelpForm::RegisterWindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &HelpForm::WindowProc;
+  windowClass.lpfnWndProc = &ObjectWindowProc<HelpForm>;
   windowClass.hInstance = instance;
   windowClass.hIcon = LoadHelpIcon(instance, SM_CXICON, SM_CYICON);
   windowClass.hIconSm = LoadHelpIcon(instance, SM_CXSMICON, SM_CYSMICON);
@@ -247,23 +255,6 @@ LRESULT HelpForm::OnMemoColour(HDC dc) {
   ::SetTextColor(dc, kMemoText);
   ::SetBkColor(dc, kBackground);
   return reinterpret_cast<LRESULT>(background_.Get());
-}
-
-LRESULT CALLBACK HelpForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<HelpForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<HelpForm*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return ::DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    self->memo_ = nullptr;
-    return ::DefWindowProcW(hwnd, message, wParam, lParam);
-  }
-  return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT HelpForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "forms/ObjectWindowProc.h"
 #include "forms/ScopedWin.h"
 
 namespace {
@@ -80,7 +81,7 @@ ButtonPanel::ButtonPanel(HWND parent, int controlId, const RECT& rect, std::wstr
                          Look look, Events events)
     : caption_(std::move(caption)), hint_(std::move(hint)), look_(look), events_(std::move(events)) {
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  RegisterPanelClass(instance, &ButtonPanel::WindowProc);
+  RegisterPanelClass(instance, &ObjectWindowProc<ButtonPanel>);
   // No WS_TABSTOP and never SetFocus: the panel is pressed with the mouse only
   // and must leave the keyboard focus where it was.
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
@@ -138,22 +139,12 @@ void ButtonPanel::SetInner(BevelKind kind) {
   if (hwnd_ != nullptr) ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-LRESULT CALLBACK ButtonPanel::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<ButtonPanel*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<ButtonPanel*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return ::DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    self->pressed_ = false;
-    self->clickArmed_ = false;
-    return ::DefWindowProcW(hwnd, message, wParam, lParam);
-  }
-  return self->HandleMessage(message, wParam, lParam);
+void ButtonPanel::Attach(HWND hwnd) { hwnd_ = hwnd; }
+
+void ButtonPanel::Detach() {
+  hwnd_ = nullptr;
+  pressed_ = false;
+  clickArmed_ = false;
 }
 
 LRESULT ButtonPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
