@@ -20,17 +20,30 @@ start_display() {
   if [ -f "$dir/display" ] && [ -f "$dir/xvfb.pid" ] && kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null; then
     return
   fi
-  local n
+  # Several build trees may start their worlds at once: one at a time picks
+  # a display, and a display counts only once its own Xvfb is up on it.
+  exec 9>/tmp/ombrix-xvfb.lock
+  flock 9
+  local n pid
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$dir/xvfb.log" 2>&1 &
-    echo $! >"$dir/xvfb.pid"
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$dir/xvfb.log" 2>&1 9>&- &
+    pid=$!
+    echo "$pid" >"$dir/xvfb.pid"
     for _ in $(seq 1 100); do
-      [ -e "/tmp/.X11-unix/X$n" ] && { echo "$n" >"$dir/display"; return; }
+      kill -0 "$pid" 2>/dev/null || break
+      if [ -e "/tmp/.X11-unix/X$n" ]; then
+        echo "$n" >"$dir/display"
+        flock -u 9
+        exec 9>&-
+        return
+      fi
       sleep 0.05
     done
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
   done
+  flock -u 9
+  exec 9>&-
   echo "wine-env: no free X display" >&2
   exit 1
 }
