@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/FormDescription.h"
+#include "forms/MainMenu.h"
+
 namespace {
 
 constexpr UINT kCodePage = 1251;
@@ -25,39 +28,146 @@ std::string ReadWholeFile(const std::wstring& path) {
   return bytes;
 }
 
-LRESULT CALLBACK FloorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ::DefWindowProcW(hwnd, message, wParam, lParam);
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFONT:
+      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(wParam));
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = ::BeginPaint(hwnd, &paint);
+      RECT rect{};
+      ::GetClientRect(hwnd, &rect);
+      ::DrawEdge(dc, &rect, BDR_RAISEDOUTER, BF_RECT | BF_ADJUST);
+      wchar_t caption[64] = {};
+      if (::GetWindowTextW(hwnd, caption, 64) > 0) {
+        ::DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+        HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HFONT>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+        ::SetBkMode(dc, TRANSPARENT);
+        ::DrawTextW(dc, caption, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        ::SelectObject(dc, previous);
+      }
+      ::EndPaint(hwnd, &paint);
+      return 0;
+    }
+    default:
+      return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+HFONT Font(int pixels) {
+  return ::CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+}
+
+HMENU Menu() {
+  HMENU bar = ::CreateMenu();
+  HMENU current = nullptr;
+  for (const MenuEntry& entry : MainMenuEntries()) {
+    const UINT enabled = entry.enabled ? MF_ENABLED : MF_GRAYED;
+    switch (entry.kind) {
+      case MenuEntryKind::Menu:
+        current = ::CreatePopupMenu();
+        ::AppendMenuW(bar, MF_POPUP | enabled, reinterpret_cast<UINT_PTR>(current), entry.caption);
+        break;
+      case MenuEntryKind::Item:
+        ::AppendMenuW(current, MF_STRING | enabled, entry.command, entry.caption);
+        break;
+      case MenuEntryKind::Separator:
+        ::AppendMenuW(current, MF_SEPARATOR, 0, nullptr);
+        break;
+      case MenuEntryKind::BarItem:
+        ::AppendMenuW(bar, MF_STRING | enabled, entry.command, entry.caption);
+        break;
+    }
+  }
+  return bar;
 }
 
 }  // namespace
 
-FloorWindow::FloorWindow() {
+FloorWindow::FloorWindow(HINSTANCE instance) {
+  const FormLook& look = MainFormLook();
+  // One set of classes serves every floor window of the process.
   WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = FloorProc;
-  windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = L"FloorWindow";
-  ::RegisterClassW(&windowClass);
-  window_ = ::CreateWindowExW(0, L"FloorWindow", L"Floor", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 100, 100, 580, 430,
-                              nullptr, nullptr, windowClass.hInstance, nullptr);
-  list_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 4, 4,
-                            564, 330, window_, nullptr, windowClass.hInstance, nullptr);
-  font_ = ::CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
-  if (window_ == nullptr || list_ == nullptr || font_ == nullptr) throw std::runtime_error("floor: no window");
-  ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  ::ShowWindow(window_, SW_SHOWNORMAL);
-  ::UpdateWindow(window_);
+  if (!::GetClassInfoW(instance, L"FloorForm", &windowClass)) {
+    windowClass.lpfnWndProc = ::DefWindowProcW;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = ::CreateSolidBrush(look.colour);
+    windowClass.lpszClassName = L"FloorForm";
+    ::RegisterClassW(&windowClass);
+    windowClass.lpfnWndProc = PanelProc;
+    windowClass.hbrBackground = ::CreateSolidBrush(kButtonColour);
+    windowClass.lpszClassName = L"FloorPanel";
+    ::RegisterClassW(&windowClass);
+  }
+
+  formFont_ = Font(11);
+  entryFont_ = Font(13);
+  RECT outer{0, 0, look.clientSize.cx, look.clientSize.cy};
+  ::AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, TRUE, 0);
+  form_ = ::CreateWindowExW(0, L"FloorForm", look.caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                            CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, Menu(),
+                            instance, nullptr);
+  if (form_ == nullptr || formFont_ == nullptr || entryFont_ == nullptr) throw std::runtime_error("floor: no window");
+
+  HWND made[kControlCount] = {};
+  for (const ControlDescription& control : MainFormControls()) {
+    HWND parent = control.parent ? made[static_cast<size_t>(*control.parent)] : form_;
+    const RECT& r = control.rect;
+    const wchar_t* className = control.kind == ControlKind::ListBox ? L"LISTBOX"
+                               : control.kind == ControlKind::Edit  ? L"EDIT"
+                                                                    : L"FloorPanel";
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    DWORD exStyle = 0;
+    if (control.kind == ControlKind::ListBox) {
+      style |= WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+      exStyle = WS_EX_CLIENTEDGE;
+    } else if (control.kind == ControlKind::Edit) {
+      style |= ES_AUTOHSCROLL | ES_READONLY;
+      exStyle = WS_EX_CLIENTEDGE;
+    }
+    HWND hwnd = ::CreateWindowExW(exStyle, className, control.text, style, r.left, r.top, r.right - r.left,
+                                  r.bottom - r.top, parent, nullptr, instance, nullptr);
+    if (hwnd == nullptr) throw std::runtime_error("floor: no control");
+    made[static_cast<size_t>(control.id)] = hwnd;
+    ::SendMessageW(hwnd, WM_SETFONT,
+                   reinterpret_cast<WPARAM>(control.font == FontRole::Form ? formFont_ : entryFont_), FALSE);
+  }
+  list_ = made[static_cast<size_t>(ControlId::ListBox1)];
+  entryPanel_ = made[static_cast<size_t>(ControlId::Panel2)];
+  ::SetWindowPos(entryPanel_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ::SetWindowTextW(made[static_cast<size_t>(ControlId::Edit1)], L"              Введите пароль");
+  HMENU bar = ::GetMenu(form_);
+  for (int position : LockedMenuPositions()) ::EnableMenuItem(bar, position, MF_BYPOSITION | MF_GRAYED);
 }
 
 FloorWindow::~FloorWindow() {
-  ::DestroyWindow(window_);
-  ::DeleteObject(font_);
+  ::DestroyWindow(form_);
+  ::DeleteObject(formFont_);
+  ::DeleteObject(entryFont_);
 }
 
-int FloorUnlock(const FloorWindow& window, const std::wstring& programFolder) {
+void FloorWindow::Show(int showCommand) {
+  ::ShowWindow(form_, showCommand);
+  ::UpdateWindow(form_);
+  MSG message{};
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+}
+
+void FloorWindow::ShowOpenState() {
+  ::ShowWindow(entryPanel_, SW_HIDE);
+  HMENU bar = ::GetMenu(form_);
+  for (int position : LockedMenuPositions()) ::EnableMenuItem(bar, position, MF_BYPOSITION | MF_ENABLED);
+  ::DrawMenuBar(form_);
+}
+
+int FloorUnlock(FloorWindow& window, const std::wstring& programFolder) {
+  window.ShowOpenState();
   const std::wstring data = programFolder + L"\\Latent list";
   const std::string password = ReadWholeFile(data + L"\\Password OX.ini");
   if (password.empty()) throw std::runtime_error("floor: no password");
@@ -110,7 +220,7 @@ int FloorUnlock(const FloorWindow& window, const std::wstring& programFolder) {
   }
   if (kept.size() != rows.size()) {
     HDC dc = ::GetDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(dc, window.Font());
+    HGDIOBJ previous = ::SelectObject(dc, window.ListFont());
     LONG widest = 0;
     for (const std::string_view row : kept) {
       const int length = ::MultiByteToWideChar(kCodePage, 0, row.data(), static_cast<int>(row.size()), wide.data(),
@@ -122,6 +232,10 @@ int FloorUnlock(const FloorWindow& window, const std::wstring& programFolder) {
     ::SelectObject(dc, previous);
     ::ReleaseDC(nullptr, dc);
     ::SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 10), 0);
+  } else {
+    int32_t width = 0;
+    std::memcpy(&width, file.data(), 4);
+    ::SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width + 10), 0);
   }
   if (!kept.empty()) ::SendMessageW(list, LB_SETCURSEL, 0, 0);
   ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "forms/ScopedWin.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
 #include "list/Entry.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kItemsPerFolder = 1000;
-constexpr int32_t kWidthHeader = 300;
 
 void MakeFolder(const std::wstring& path) {
   if (!::CreateDirectoryW(path.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
@@ -50,6 +50,36 @@ std::wstring ItemPath(const std::wstring& items, int i) {
   return FolderOf(items, i) + L"\\" + name;
 }
 
+// The width header the program itself would have saved: the widest entry in
+// the list's font.
+class WidestEntry {
+ public:
+  WidestEntry()
+      : font_(::CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")),
+        previous_(::SelectObject(screen_.Get(), font_.Get())) {}
+  ~WidestEntry() { ::SelectObject(screen_.Get(), previous_); }
+  void Measure(const std::string& entry) {
+    const std::wstring wide = Widen(entry);
+    SIZE size{};
+    ::GetTextExtentPoint32W(screen_.Get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+    if (size.cx > widest_) widest_ = size.cx;
+  }
+  int32_t Widest() const { return widest_; }
+
+ private:
+  ScopedGetDC screen_{nullptr};
+  ScopedFont font_;
+  HGDIOBJ previous_;
+  int32_t widest_ = 0;
+};
+
+std::string Header(int32_t width) {
+  std::string header(4, '\0');
+  std::memcpy(header.data(), &width, 4);
+  return header;
+}
+
 void MakeProgramFolder(const std::wstring& folder, const std::string& list) {
   MakeFolder(folder);
   const std::wstring data = folder + L"\\Latent list";
@@ -69,10 +99,10 @@ UnlockFixture::UnlockFixture(const std::wstring& root, const UnlockShape& shape)
   MakeFolder(base);
   MakeFolder(items);
 
-  std::string header(4, '\0');
-  std::memcpy(header.data(), &kWidthHeader, 4);
-  std::string listA = header;
-  std::string listB = header;
+  std::string listA;
+  std::string listB;
+  WidestEntry widestA;
+  WidestEntry widestB;
   for (int i = 0; i < shape.entries; ++i) {
     if (i % kItemsPerFolder == 0) MakeFolder(FolderOf(items, i));
     const std::wstring path = ItemPath(items, i);
@@ -83,9 +113,15 @@ UnlockFixture::UnlockFixture(const std::wstring& root, const UnlockShape& shape)
     if (!narrow) throw std::runtime_error("the fixture's path must be Windows-1251");
     const EntryKind kind = folder ? EntryKind::Folder : EntryKind::File;
     const EntryState stateA = i % shape.writeEvery == 0 ? EntryState::Hidden : EntryState::Shown;
-    listA += MakeEntry(*narrow, kind, stateA) + "\r\n";
-    listB += MakeEntry(*narrow, kind, EntryState::Shown) + "\r\n";
+    const std::string entryA = MakeEntry(*narrow, kind, stateA);
+    const std::string entryB = MakeEntry(*narrow, kind, EntryState::Shown);
+    widestA.Measure(entryA);
+    widestB.Measure(entryB);
+    listA += entryA + "\r\n";
+    listB += entryB + "\r\n";
   }
+  listA.insert(0, Header(widestA.Widest()));
+  listB.insert(0, Header(widestB.Widest()));
   folderA_ = base + L"\\A";
   folderB_ = base + L"\\B";
   MakeProgramFolder(folderA_, listA);

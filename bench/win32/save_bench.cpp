@@ -53,16 +53,18 @@ void RunShape(const std::wstring& root, int count) {
   if (!narrowFolder) throw std::runtime_error("the work folder must be Windows-1251");
 
   // Each side has a list box of its own, filled with the same rows.
-  FloorWindow programWindow;
-  FloorWindow floorWindow;
+  FloorWindow programWindow(::GetModuleHandleW(nullptr));
+  FloorWindow floorWindow(::GetModuleHandleW(nullptr));
+  programWindow.Show(SW_SHOWNORMAL);
+  floorWindow.Show(SW_SHOWNORMAL);
   Win32Disk disk;
-  Win32ListView list(programWindow.List(), programWindow.Font());
+  Win32ListView list(programWindow.List(), programWindow.ListFont());
   Win32Ui ui(programWindow.Window());
   Platform platform{disk, list, ui};
   ProgramState state = MakeProgramState(*narrowFolder, *narrowFolder + "\\Ombrix.exe");
   const std::string text = Entries(*narrowFolder, count);
   list.SetText(text);
-  Win32ListView(floorWindow.List(), floorWindow.Font()).SetText(text);
+  Win32ListView(floorWindow.List(), floorWindow.ListFont()).SetText(text);
   state.WidestWidth = 300;
   PaintAll();
 

@@ -96,9 +96,8 @@ ChildFigures RunProgram(const std::wstring& folder, bool watch) {
 }
 
 ChildFigures RunFloor(const std::wstring& folder, bool watch) {
-  FloorWindow window;
-  MSG message{};
-  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+  FloorWindow window(::GetModuleHandleW(nullptr));
+  window.Show(SW_SHOWNORMAL);
 
   ChildFigures figures;
   std::unique_ptr<AnswerWatch> watcher;
