@@ -63,8 +63,8 @@ void RunShape(const std::wstring& root, int count) {
   Platform platform{disk, list, ui};
   ProgramState state = MakeProgramState(*narrowFolder, *narrowFolder + "\\Ombrix.exe");
   const std::string text = Entries(*narrowFolder, count);
-  list.SetText(text);
-  Win32ListView(floorWindow.List(), floorWindow.ListFont()).SetText(text);
+  list.SetText(text, {});
+  Win32ListView(floorWindow.List(), floorWindow.ListFont()).SetText(text, {});
   state.WidestWidth = 300;
   PaintAll();
 

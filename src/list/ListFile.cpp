@@ -77,10 +77,10 @@ void SaveList(ProgramState& state, Platform& platform) {
     return;
   }
 
-  const std::string text = platform.list.Text();
+  std::string text = platform.list.Text();
   const std::string header = HeaderBytes(state.WidestWidth);
   SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
-  state.SavedListText = text;
+  state.SavedListText = std::move(text);
   state.SavedWidth = state.WidestWidth;
   state.ListModified = false;
 }
@@ -104,8 +104,11 @@ void LoadList(ProgramState& state, Platform& platform) {
   ListView& list = platform.list;
   state.SavedWidth = contents->width;
   state.WidestWidth = contents->width;
-  list.SetText(contents->text);
-  if (list.Count() > 0) list.Select(0);
-  list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
+  {
+    ListUpdate quiet(list);
+    list.SetText(contents->text, {});
+    if (list.Count() > 0) list.Select(0);
+    list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
+  }
   state.SavedListText = std::move(contents->text);
 }

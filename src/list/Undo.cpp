@@ -8,7 +8,7 @@
 
 void UndoChanges(ProgramState& state, Platform& platform) {
   if (!state.ListModified) return;
-  platform.list.SetText(state.SavedListText);
+  platform.list.SetText(state.SavedListText, {});
   const int count = platform.list.Count();
   if (count == 0) return;
   {

@@ -264,4 +264,26 @@ TEST(VolumeRoot, OfDrivePathsAndShares) {
   }
 }
 
+TEST(ReconcileLargeLists, OneLookPerEntryAndTheGoneLeaveTogether) {
+  TestWorld w;
+  w.disk.AddFolder("C:\\kept", 16);
+  w.disk.AddFile("C:\\kept.txt", "", 32);
+  const std::string kept = "C:\\kept" + marker::kFolderHidden;
+  const std::string keptFile = "C:\\kept.txt" + marker::kFileShown;
+  w.list.lines = {"C:\\a.txt" + marker::kFileShown, kept, "C:\\b" + marker::kFolderShown, keptFile,
+                  "C:\\c" + marker::kFolderHidden};
+  w.list.selected = 3;
+
+  ReconcileEntries(w.state, w.platform, false);
+
+  EXPECT_EQ(w.list.lines, (Lines{kept, keptFile}));
+  EXPECT_EQ(w.list.deleteCalls, 1);
+  EXPECT_EQ(w.list.selected, 0);
+  using Writes = std::vector<std::pair<std::string, uint32_t>>;
+  EXPECT_EQ(w.disk.attributeWrites, (Writes{{"C:\\kept", 6}}));
+  // One read for each of the five entries, and one for the root of C: once
+  // the first gone item was met.
+  EXPECT_EQ(w.disk.existenceTests, 5 + 1);
+}
+
 }  // namespace

@@ -14,42 +14,54 @@ int CheckedLength(size_t length) {
   return static_cast<int>(length);
 }
 
-// Runs WideCharToMultiByte twice (size, then text); `usedDefault` is null for
-// the lossy conversion.
-std::string Narrow(std::wstring_view text, DWORD flags, BOOL* usedDefault) {
-  if (text.empty()) return {};
+// Windows-1251 is a single-byte code page: each byte becomes one UTF-16 unit
+// and each UTF-16 unit at most one byte, so room for the text's own length is
+// enough and one call converts it. Should a conversion ever need more, the
+// call fails and says so instead of cutting the text short.
+
+// Appends the narrowed text to `out`; `usedDefault` is null for the lossy
+// conversion.
+void AppendNarrow(std::wstring_view text, DWORD flags, BOOL* usedDefault, std::string& out) {
+  if (text.empty()) return;
   const int length = CheckedLength(text.size());
   const char question = '?';
+  const size_t at = out.size();
+  out.resize(at + text.size());
   const int size =
-      ::WideCharToMultiByte(kCodePage, flags, text.data(), length, nullptr, 0, &question, usedDefault);
+      ::WideCharToMultiByte(kCodePage, flags, text.data(), length, out.data() + at, length, &question, usedDefault);
   if (size <= 0) throw std::runtime_error("WideCharToMultiByte failed");
-  std::string result(static_cast<size_t>(size), '\0');
-  if (::WideCharToMultiByte(kCodePage, flags, text.data(), length, result.data(), size, &question,
-                            usedDefault) != size) {
-    throw std::runtime_error("WideCharToMultiByte failed");
-  }
-  return result;
+  out.resize(at + static_cast<size_t>(size));
 }
 
 }  // namespace
 
-std::wstring Widen(std::string_view text) {
-  if (text.empty()) return {};
+void WidenInto(std::string_view text, std::wstring& out) {
+  out.resize(text.size());
+  if (text.empty()) return;
   const int length = CheckedLength(text.size());
-  const int size = ::MultiByteToWideChar(kCodePage, 0, text.data(), length, nullptr, 0);
+  const int size = ::MultiByteToWideChar(kCodePage, 0, text.data(), length, out.data(), length);
   if (size <= 0) throw std::runtime_error("MultiByteToWideChar failed");
-  std::wstring result(static_cast<size_t>(size), L'\0');
-  if (::MultiByteToWideChar(kCodePage, 0, text.data(), length, result.data(), size) != size) {
-    throw std::runtime_error("MultiByteToWideChar failed");
-  }
+  out.resize(static_cast<size_t>(size));
+}
+
+std::wstring Widen(std::string_view text) {
+  std::wstring result;
+  WidenInto(text, result);
   return result;
 }
 
 std::optional<std::string> NarrowExact(std::wstring_view text) {
   BOOL usedDefault = FALSE;
-  std::string result = Narrow(text, WC_NO_BEST_FIT_CHARS, &usedDefault);
+  std::string result;
+  AppendNarrow(text, WC_NO_BEST_FIT_CHARS, &usedDefault, result);
   if (usedDefault) return std::nullopt;
   return result;
 }
 
-std::string NarrowLossy(std::wstring_view text) { return Narrow(text, WC_NO_BEST_FIT_CHARS, nullptr); }
+std::string NarrowLossy(std::wstring_view text) {
+  std::string result;
+  AppendNarrowLossy(text, result);
+  return result;
+}
+
+void AppendNarrowLossy(std::wstring_view text, std::string& out) { AppendNarrow(text, WC_NO_BEST_FIT_CHARS, nullptr, out); }

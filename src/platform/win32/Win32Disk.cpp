@@ -72,23 +72,31 @@ class Win32TempFile final : public TempFile {
 
 }  // namespace
 
+const std::wstring& Win32Disk::WidePath(const std::string& path) {
+  if (path != lastPath_) {
+    lastWidePath_ = Widen(path);
+    lastPath_ = path;
+  }
+  return lastWidePath_;
+}
+
 bool Win32Disk::FileExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(Widen(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool Win32Disk::DirectoryExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(Widen(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 int32_t Win32Disk::FileGetAttr(const std::string& path) {
   // INVALID_FILE_ATTRIBUTES is all bits set, which reads as -1.
-  return static_cast<int32_t>(::GetFileAttributesW(Widen(path).c_str()));
+  return static_cast<int32_t>(::GetFileAttributesW(WidePath(path).c_str()));
 }
 
 uint32_t Win32Disk::FileSetAttr(const std::string& path, uint32_t attributes) {
-  if (::SetFileAttributesW(Widen(path).c_str(), attributes)) return 0;
+  if (::SetFileAttributesW(WidePath(path).c_str(), attributes)) return 0;
   return ::GetLastError();
 }
 

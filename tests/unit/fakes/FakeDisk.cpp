@@ -225,6 +225,7 @@ bool FakeDisk::DirectoryExists(const std::string& path) {
 }
 
 int32_t FakeDisk::FileGetAttr(const std::string& path) {
+  ++existenceTests;
   const Node* node = Find(path);
   return node == nullptr ? -1 : static_cast<int32_t>(node->attributes);
 }
