@@ -72,10 +72,12 @@ void ReconcileEntries(ProgramState& state, Platform& platform, bool FocusList) {
   {
     HourglassCursor hourglass(platform.ui);
     VolumeAnswers volumes(platform.disk);
+    const BetweenRows stayResponsive = [&platform] { platform.ui.StayResponsive(); };
     // The rows stay as they are until the end of the pass, so the entry that
     // started at row i is still found there; the gone ones leave in one go.
     std::vector<int> gone;
     for (int i = 0; i < count; ++i) {
+      if (i > 0) stayResponsive();
       const std::string text = platform.list.Line(i);
       const EntryKind kind = KindOf(text);
       if (kind == EntryKind::Neither) continue;
@@ -97,8 +99,8 @@ void ReconcileEntries(ProgramState& state, Platform& platform, bool FocusList) {
     }
     if (!gone.empty()) {
       ListUpdate quiet(platform.list);
-      platform.list.DeleteRows(gone, {});
-      RecomputeWidestWidth(state, platform.list);
+      platform.list.DeleteRows(gone, stayResponsive);
+      RecomputeWidestWidth(state, platform.list, stayResponsive);
       state.ListModified = true;
       if (platform.list.Count() > 0) platform.list.Select(0);
     } else {

@@ -39,7 +39,7 @@ struct ListFileContents {
 };
 
 // Nothing when the file is too short to hold an entry.
-std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path) {
+std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path, const BetweenRows& betweenBlocks) {
   const auto file = OpenReadRetrying(disk, path);
   const int64_t size = file->Size();
   if (size > std::numeric_limits<int32_t>::max()) throw FileError(FileOp::Read, path, kFileTooLarge);
@@ -49,6 +49,7 @@ std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path
   file->Read(header, kHeaderSize);
   std::string text(static_cast<size_t>(size) - kHeaderSize, '\0');
   for (size_t done = 0; done < text.size();) {
+    if (done > 0) betweenBlocks();
     const size_t block = std::min(text.size() - done, static_cast<size_t>(kIoBlockSize));
     file->Read(text.data() + done, block);
     done += block;
@@ -62,9 +63,7 @@ std::vector<std::string_view> Transfers(std::string_view header, std::string_vie
   return transfers;
 }
 
-}  // namespace
-
-void SaveList(ProgramState& state, Platform& platform) {
+void WriteListIfModified(ProgramState& state, Platform& platform) {
   // The unread file holds entries the user has never seen in this run;
   // writing the list view over it would lose them.
   if (state.ListFileUnread) return;
@@ -85,15 +84,26 @@ void SaveList(ProgramState& state, Platform& platform) {
   state.ListModified = false;
 }
 
+}  // namespace
+
+void SaveList(ProgramState& state, Platform& platform) {
+  WriteListIfModified(state, platform);
+  // Nothing of this run is left unsaved: a session end held up for the list
+  // may go on.
+  platform.ui.UnblockShutdown();
+}
+
 void LoadList(ProgramState& state, Platform& platform) {
   if (!platform.disk.FileExists(state.ListFilePath)) {
     state.ListFileUnread = false;
     return;
   }
 
+  // A list of a million entries takes seconds to read and show.
+  const BetweenRows stayResponsive = [&platform] { platform.ui.StayResponsive(); };
   std::optional<ListFileContents> contents;
   try {
-    contents = ReadListFile(platform.disk, state.ListFilePath);
+    contents = ReadListFile(platform.disk, state.ListFilePath, stayResponsive);
   } catch (const FileError&) {
     state.ListFileUnread = true;
     throw;
@@ -106,7 +116,7 @@ void LoadList(ProgramState& state, Platform& platform) {
   state.WidestWidth = contents->width;
   {
     ListUpdate quiet(list);
-    list.SetText(contents->text, {});
+    list.SetText(contents->text, stayResponsive);
     if (list.Count() > 0) list.Select(0);
     list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 // What an operation over many rows calls between two rows, so that the window
-// can keep answering the system meanwhile. May be empty.
+// can keep answering the system meanwhile (Ui::StayResponsive). May be empty.
 using BetweenRows = std::function<void()>;
 
 // The list view of entries (the main window's list box). It is the only store

@@ -286,4 +286,27 @@ TEST(ReconcileLargeLists, OneLookPerEntryAndTheGoneLeaveTogether) {
   EXPECT_EQ(w.disk.existenceTests, 5 + 1);
 }
 
+TEST(ReconcileLargeLists, TheWindowMayAnswerBetweenEveryTwoEntries) {
+  TestWorld w;
+  for (const char* name : {"C:\\1", "C:\\2", "C:\\3", "C:\\4"}) {
+    w.disk.AddFolder(name, 16);
+    w.list.lines.push_back(name + marker::kFolderHidden);
+  }
+  ReconcileEntries(w.state, w.platform, true);
+  EXPECT_EQ(w.ui.stayResponsiveCalls, 3);
+  EXPECT_EQ(w.disk.attributeWrites.size(), 4u);
+}
+
+TEST(ReconcileLargeLists, RemovingAndMeasuringAlsoLetTheWindowAnswer) {
+  TestWorld w;
+  w.disk.AddFolder("C:\\1", 16);
+  w.disk.AddFolder("C:\\2", 16);
+  w.list.lines = {"C:\\1" + marker::kFolderShown, "C:\\gone" + marker::kFolderShown, "C:\\2" + marker::kFolderShown};
+  ReconcileEntries(w.state, w.platform, true);
+  EXPECT_EQ(w.list.lines.size(), 2u);
+  // Every call the list view made between two rows reached the window.
+  EXPECT_GT(w.list.betweenRowsCalls, 0);
+  EXPECT_EQ(w.ui.stayResponsiveCalls, 2 + w.list.betweenRowsCalls);
+}
+
 }  // namespace

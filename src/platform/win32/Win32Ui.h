@@ -21,6 +21,13 @@ class Win32Ui final : public Ui {
   void ShellOpen(const std::string& target) override;
   std::optional<std::string> SelectDirectory(const std::string& caption) override;
   std::optional<std::vector<std::string>> OpenFiles() override;
+  void StayResponsive() override;
+  void BlockShutdown(const std::string& reason) override;
+  void UnblockShutdown() override;
+
+  // True while StayResponsive lets the system's messages in: what they ask
+  // for arrives in the middle of a command.
+  bool LettingMessagesIn() const { return lettingMessagesIn_; }
 
   // The title of every box: the program file's name without its extension.
   const std::wstring& Title() const { return title_; }
@@ -28,4 +35,7 @@ class Win32Ui final : public Ui {
  private:
   HWND owner_;
   std::wstring title_;
+  ULONGLONG lastLetIn_ = 0;
+  bool lettingMessagesIn_ = false;
+  bool shutdownBlocked_ = false;
 };

@@ -17,6 +17,9 @@ class FakeUi : public Ui {
   std::vector<std::string> shellOpens;
   std::vector<std::string> browseCaptions;
   int fileDialogs = 0;
+  int stayResponsiveCalls = 0;
+  // "block <reason>" and "unblock", in order.
+  std::vector<std::string> shutdownCalls;
   // Answers; an empty queue cancels.
   std::deque<std::optional<std::string>> folderAnswers;
   std::deque<std::optional<std::vector<std::string>>> fileAnswers;
@@ -39,6 +42,9 @@ class FakeUi : public Ui {
     fileAnswers.pop_front();
     return answer;
   }
+  void StayResponsive() override { ++stayResponsiveCalls; }
+  void BlockShutdown(const std::string& reason) override { shutdownCalls.push_back("block " + reason); }
+  void UnblockShutdown() override { shutdownCalls.push_back("unblock"); }
 };
 
 // The window's lock-state controls as plain values.
