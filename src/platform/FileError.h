@@ -7,7 +7,7 @@
 // A failure of a file operation that the user must hear about. The window's
 // event boundary catches it and shows an error box naming the file and the
 // system's reason; the command stops where it was.
-enum class FileOp { Create, Open, Read, Write, MakeFolder, Delete, Replace };
+enum class FileOp { Create, Open, Read, Write, MakeFolder, Delete, Replace, List };
 
 // Error codes the logic looks at (the Win32 values, so the adapter passes
 // GetLastError() through unchanged).

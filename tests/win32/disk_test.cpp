@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "WineCheck.h"
+#include "files/TempFileName.h"
 #include "platform/FileError.h"
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/Win32Disk.h"
@@ -33,18 +36,7 @@ class DiskTest : public ::testing::Test {
   std::wstring Wide(const std::string& relative) const { return Widen(At(relative)); }
 
   // Names in the scratch folder, for checking that nothing was left behind.
-  std::set<std::wstring> Names() const {
-    std::set<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = ::FindFirstFileW((folder_.Path() + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::wstring name = found.cFileName;
-      if (name != L"." && name != L"..") names.insert(name);
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-    return names;
-  }
+  std::set<std::wstring> Names() const { return NamesIn(folder_.Path()); }
 
   ScratchFolder folder_;
   Win32Disk disk_;
@@ -227,6 +219,37 @@ TEST_F(DiskTest, TempNamesNeverCollideWithFilesLeftBehind) {
   const std::set<std::string> paths{first->Path(), second->Path(), third->Path()};
   EXPECT_EQ(paths.size(), 3u);
   for (const std::string& path : paths) EXPECT_TRUE(disk_.FileExists(path)) << path;
+}
+
+// The names the stale-file removal looks for are the names the save makes.
+TEST_F(DiskTest, TempFilesFollowThePatternOfTheirTarget) {
+  std::unique_ptr<TempFile> temp = disk_.CreateTempBeside(At("list.ini"));
+  const std::string name = temp->Path().substr(Base().size() + 1);
+  EXPECT_TRUE(IsTempFileNameOf(name, "list.ini")) << name;
+  EXPECT_EQ(name, "list.ini." + std::to_string(::GetCurrentProcessId()) + "-1.tmp");
+}
+
+TEST_F(DiskTest, ListFilesNamesTheFilesOfOneFolderOnly) {
+  folder_.WriteFile(L"a.ini", "x");
+  folder_.WriteFile(L"Документ.txt", "");
+  folder_.WriteFile(L"hidden.tmp", "x");
+  ASSERT_TRUE(::SetFileAttributesW((folder_ / L"hidden.tmp").c_str(), kHidden));
+  folder_.MakeFolder(L"folder.ini.1-1.tmp");
+  folder_.WriteFile(L"folder.ini.1-1.tmp\\inner.ini", "x");
+  // A name Windows-1251 cannot hold is no name of the program's.
+  folder_.WriteFile(L"中文.ini", "x");
+
+  std::vector<std::string> names = disk_.ListFiles(Base());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.ini", "hidden.tmp", kDocument}));
+
+  folder_.MakeFolder(L"empty");
+  EXPECT_TRUE(disk_.ListFiles(At("empty")).empty());
+
+  const FileError error = CaughtFileError([&] { disk_.ListFiles(At("missing")); });
+  EXPECT_EQ(error.Op(), FileOp::List);
+  EXPECT_EQ(error.Path(), At("missing"));
+  EXPECT_NE(error.Code(), 0u);
 }
 
 TEST_F(DiskTest, TempFileInAMissingFolderCannotBeCreated) {

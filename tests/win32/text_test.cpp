@@ -100,7 +100,7 @@ TEST(OpenFileNamesTest, IgnoresWhatFollowsTheDoubleNul) {
 TEST(FileErrorTextTest, NamesTheFileTheOperationAndTheSystemsReason) {
   const std::string path = "C:\\\xD4\xEE\xF2\xEE\\list.ini";  // C:\Фото\list.ini
   const FileOp ops[] = {FileOp::Create, FileOp::Open,   FileOp::Read,   FileOp::Write,
-                        FileOp::MakeFolder, FileOp::Delete, FileOp::Replace};
+                        FileOp::MakeFolder, FileOp::Delete, FileOp::Replace, FileOp::List};
   std::set<std::wstring> firstLines;
   for (const FileOp op : ops) {
     const std::wstring text = FileErrorText(FileError(op, path, ERROR_FILE_NOT_FOUND));

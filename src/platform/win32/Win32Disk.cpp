@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <utility>
+
+#include "files/TempFileName.h"
 #include "forms/ScopedWin.h"
 #include "platform/FileError.h"
 #include "platform/win32/Cp1251.h"
@@ -70,6 +74,23 @@ class Win32TempFile final : public TempFile {
   ScopedHandle handle_;
 };
 
+// A search handle of FindFirstFileExW, which FindClose (not CloseHandle) ends.
+class ScopedFind {
+ public:
+  explicit ScopedFind(HANDLE search) : search_(search) {}
+  ~ScopedFind() {
+    // Nothing can be done about a search that does not close.
+    if (Valid()) (void)::FindClose(search_);
+  }
+  ScopedFind(const ScopedFind&) = delete;
+  ScopedFind& operator=(const ScopedFind&) = delete;
+  bool Valid() const { return search_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return search_; }
+
+ private:
+  HANDLE search_;
+};
+
 }  // namespace
 
 bool Win32Disk::FileExists(const std::string& path) {
@@ -104,6 +125,27 @@ void Win32Disk::MkDir(const std::string& path) {
   }
 }
 
+std::vector<std::string> Win32Disk::ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found{};
+  ScopedFind search(::FindFirstFileExW(Widen(folder + "\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                       nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  if (!search.Valid()) {
+    const DWORD error = ::GetLastError();
+    // An empty folder (not even "." and "..", as a drive's root) has no files.
+    if (error == ERROR_FILE_NOT_FOUND) return names;
+    throw FileError(FileOp::List, folder, error);
+  }
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    // A name that Windows-1251 cannot hold is no file of this program's.
+    if (std::optional<std::string> name = NarrowExact(found.cFileName)) names.push_back(std::move(*name));
+  } while (::FindNextFileW(search.Get(), &found));
+  const DWORD error = ::GetLastError();
+  if (error != ERROR_NO_MORE_FILES) throw FileError(FileOp::List, folder, error);
+  return names;
+}
+
 std::unique_ptr<InputFile> Win32Disk::OpenRead(const std::string& path) {
   ScopedHandle handle(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -115,10 +157,10 @@ std::unique_ptr<TempFile> Win32Disk::CreateTempBeside(const std::string& target)
   // A crash can leave a temporary file behind, and a later run may get the
   // same process id: skip every name that is taken instead of failing on it.
   constexpr int kMaxAttempts = 10000;
-  const std::string prefix = target + "." + std::to_string(::GetCurrentProcessId()) + "-";
+  const DWORD processId = ::GetCurrentProcessId();
   std::string path;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    path = prefix + std::to_string(++tempCounter_) + ".tmp";
+    path = TempFileName(target, processId, ++tempCounter_);
     ScopedHandle handle(::CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle.Valid()) return std::make_unique<Win32TempFile>(path, std::move(handle));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Disk.h"
 
@@ -22,6 +23,7 @@ class Win32Disk final : public Disk {
   uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
   bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
   void MkDir(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& folder) override;
   std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   std::unique_ptr<TempFile> CreateTempBeside(const std::string& target) override;
   void ReplaceFile(const std::string& from, const std::string& to) override;
