@@ -3,6 +3,7 @@
 #include <string>
 
 #include "attributes/Reconcile.h"
+#include "files/StaleTempFiles.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
 #include "list/ListFile.h"
@@ -84,6 +85,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
     Relock(platform, view, error);
     return;
   }
+  RemoveStaleTempFiles(platform.disk, {state.ListFilePath, state.PasswordFilePath});
   ReconcileEntries(state, platform, true);
 }
 

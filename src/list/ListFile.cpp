@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/SafeSave.h"
+#include "files/StaleTempFiles.h"
 #include "list/ListWidth.h"
 #include "platform/FileError.h"
 
@@ -74,15 +75,15 @@ void SaveList(ProgramState& state, Platform& platform) {
   if (platform.list.Count() == 0) {
     // Not reported: the list stays modified, so the next save deletes it again.
     if (disk.FileExists(state.ListFilePath)) (void)disk.DeleteFile(state.ListFilePath);
-    return;
+  } else {
+    const std::string text = platform.list.Text();
+    const std::string header = HeaderBytes(state.WidestWidth);
+    SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
+    state.SavedListText = text;
+    state.SavedWidth = state.WidestWidth;
+    state.ListModified = false;
   }
-
-  const std::string text = platform.list.Text();
-  const std::string header = HeaderBytes(state.WidestWidth);
-  SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
-  state.SavedListText = text;
-  state.SavedWidth = state.WidestWidth;
-  state.ListModified = false;
+  RemoveStaleTempFiles(disk, {state.ListFilePath, state.PasswordFilePath});
 }
 
 void LoadList(ProgramState& state, Platform& platform) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,37 @@ TEST_F(Form1ListFile, AListFileThatCannotBeReadRelocksTheWindowWithTheTextKept) 
   harness.Close();
   EXPECT_FALSE(harness.Form().Exists());
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+}
+
+// Saves killed mid-way leave temporary files, a complete copy of the list or
+// a few bytes of a password; every successful unlock and save removes them,
+// and nothing that only looks like one.
+TEST_F(Form1ListFile, LeftoversOfKilledSavesGoAtUnlockAndAfterASave) {
+  const ScratchFolder& folder = harness.Folder();
+  folder.MakeFolder(L"Photos");
+  folder.MakeFolder(L"Latent list");
+  const std::string content = Header(150) + Bytes(At(L"Photos")) + kShownFolder + "\r\n";
+  folder.WriteFile(L"Latent list\\Latent list OX.ini", content);
+  folder.WriteFile(L"Latent list\\Latent list OX.ini.318-2.tmp", content);
+  folder.WriteFile(L"Latent list\\Password OX.ini.77-1.tmp", "\x01");
+  const std::set<std::wstring> lookAlikes = {L"Latent list OX.ini.318-2.tmp.bak", L"Latent list OX.ini.318.tmp",
+                                             L"Password OX.ini.77-1.TMP.old", L"notes.txt"};
+  for (const std::wstring& name : lookAlikes) folder.WriteFile(L"Latent list\\" + name, "keep");
+  folder.MakeFolder(L"Latent list\\Latent list OX.ini.5-6.tmp");
+  std::set<std::wstring> kept = lookAlikes;
+  kept.insert({L"Latent list OX.ini", L"Password OX.ini", L"Latent list OX.ini.5-6.tmp"});
+
+  harness.Unlock("secret7");
+  ASSERT_FALSE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
+  EXPECT_EQ(NamesIn(harness.DataFolder()), kept);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+
+  folder.WriteFile(L"Latent list\\Latent list OX.ini.318-3.tmp", content.substr(0, 7));
+  harness.PressKey('X');
+  harness.PressKey(VK_F5);
+  EXPECT_TRUE(harness.Catcher().Windows().empty());
+  EXPECT_EQ(NamesIn(harness.DataFolder()), kept);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"Photos")) + kHiddenFolder + "\r\n");
 }
 
 }  // namespace
