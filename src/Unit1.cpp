@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Unit2.h"
+#include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
 #include "forms/Dpi.h"
@@ -288,18 +290,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 template <typename Command>
 bool TForm1::Guarded(Command&& command) {
-  bool ok = false;
   ++runningCommands_;
-  try {
-    command();
-    ok = true;
-  } catch (const FileError& error) {
-    ui_->ShowFileError(error);
-  } catch (const std::exception& error) {
-    // Anything else that escapes a command is a fault of the program; say so
-    // instead of letting it unwind through the window system.
-    ui_->ShowMessage(error.what());
-  }
+  const bool ok = RunGuarded(*ui_, std::forward<Command>(command));
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;
