@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/EventBoundary.h"
 #include "attributes/Reconcile.h"
 #include "files/StaleTempFiles.h"
 #include "gate/PasswordFile.h"
@@ -32,12 +33,13 @@ PasswordCheck PasswordStep(const ProgramState& state, Disk& disk, const std::str
   return PasswordCheck::Accepted;
 }
 
-// The list file could not be read: back to the locked window with the typed
-// text still there, so Enter tries again once the file can be read.
-void Relock(Platform& platform, LockView& view, const FileError& error) {
-  platform.ui.ShowFileError(error);
+// The list could not be loaded (LoadList left the list view without its
+// rows): back to the locked window with the typed text still there, so Enter
+// tries again once the file can be read. Runs inside the catch block whose
+// exception it reports.
+void Relock(Platform& platform, LockView& view) {
   view.ShowLockedState();
-  platform.list.Clear();
+  ReportCurrentFailure(platform.ui, kListNotLoadedLine);
   view.FocusPassword();
 }
 
@@ -81,8 +83,8 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
   view.ShowOpenState();
   try {
     LoadList(state, platform);
-  } catch (const FileError& error) {
-    Relock(platform, view, error);
+  } catch (...) {
+    Relock(platform, view);
     return;
   }
   RemoveStaleTempFiles(platform.disk, {state.ListFilePath, state.PasswordFilePath});

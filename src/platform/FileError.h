@@ -37,3 +37,10 @@ class FileError : public std::runtime_error {
   std::string path_;
   uint32_t code_;
 };
+
+// True when an open failed because there is no such file (nor its folder):
+// the one failure that means the file is absent rather than unreadable.
+inline bool IsMissingFile(const FileError& error) {
+  return error.Op() == FileOp::Open &&
+         (error.Code() == error_code::kFileNotFound || error.Code() == error_code::kPathNotFound);
+}

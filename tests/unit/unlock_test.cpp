@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "fakes/FakeUi.h"
 #include "gate/PasswordFile.h"
 #include "gate/Unlock.h"
+#include "list/ListFile.h"
 #include "platform/FileError.h"
 
 namespace {
@@ -19,6 +23,7 @@ using Messages = std::vector<std::string>;
 const std::string kDataFolder = "C:\\Ombrix\\Latent list";
 const std::string kWrongPassword = "Не правильно ввели пароль";
 const std::string kDamagedFile = "Файл с паролем испорчен, введите новый пароль";
+const std::string kListNotLoaded = "Список не загружен: файл списка не изменён.";
 const std::string kFolderShown = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
 const std::string kFileShown = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
 
@@ -335,6 +340,91 @@ TEST_F(UnlockTest, UnreadableListFileAtFirstUseKeepsTheStoredPassword) {
   EXPECT_TRUE(view.locked);
   EXPECT_EQ(Stored("Secret"), PasswordCheck::Accepted);
 }
+
+// Whatever fails while the list file is read or its rows go into the list
+// view, the unlock ends as for an unreadable file: locked, the text kept, the
+// file untouched, and no save able to replace it until a load succeeds.
+struct LoadFailure {
+  const char* label;
+  std::function<void(FakeDisk&, FakeListView&, const std::string& listFile)> inject;
+  std::string message;  // "" for a file error, shown in the error box
+};
+
+class FailedLoad : public UnlockTest, public testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(FailedLoad, LeavesTheWindowLockedAndTheListFileAsItWas) {
+  GivenPassword("Secret");
+  disk.AddFolder("C:\\Фото");
+  const std::string content =
+      ListFile(80, {"C:\\Фото" + kFolderShown, "C:\\Ombrix" + kFolderShown, "C:\\Фото" + kFolderShown});
+  disk.AddFile(state.ListFilePath, content);
+  GetParam().inject(disk, list, state.ListFilePath);
+  Type("Secret");
+  RunUnlock();
+
+  if (GetParam().message.empty()) {
+    ASSERT_EQ(ui.fileErrors.size(), 1u);
+    EXPECT_EQ(ui.fileErrors[0].Path(), state.ListFilePath);
+    EXPECT_TRUE(ui.messages.empty());
+  } else {
+    EXPECT_TRUE(ui.fileErrors.empty());
+    EXPECT_EQ(ui.messages, Messages{GetParam().message});
+  }
+  EXPECT_EQ(view.calls, (Calls{"open", "locked", "focus"}));
+  EXPECT_EQ(view.password, "Secret");
+  EXPECT_TRUE(list.lines.empty()) << "no row of a list that did not load whole";
+  EXPECT_TRUE(ui.cursors.empty()) << "the pass must not run";
+  EXPECT_TRUE(state.ListFileUnread);
+  EXPECT_EQ(state.SavedListText, "");
+  EXPECT_EQ(state.WidestWidth, 0);
+
+  // The user cannot add to a locked window; a save at closing must still not
+  // write over the file, even if something had marked the list modified.
+  list.lines = {"C:\\New" + kFolderShown};
+  state.ListModified = true;
+  SaveList(state, platform);
+  EXPECT_EQ(disk.Content(state.ListFilePath), content);
+
+  // Once the fault is gone, Enter loads every row and saving works again.
+  disk.ClearFailures();
+  list = FakeListView();
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+  EXPECT_EQ(list.lines.size(), 3u);
+  EXPECT_FALSE(state.ListFileUnread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, FailedLoad,
+    testing::Values(
+        LoadFailure{"OpenRefused",
+                    [](FakeDisk& disk, FakeListView&, const std::string& file) {
+                      disk.FailOpen(file, error_code::kAccessDenied);
+                    },
+                    ""},
+        LoadFailure{"ReadFails", [](FakeDisk& disk, FakeListView&, const std::string& file) { disk.FailRead(file, 23); },
+                    ""},
+        LoadFailure{"OutOfMemoryWhileReading",
+                    [](FakeDisk& disk, FakeListView&, const std::string& file) {
+                      disk.ThrowOnRead(file, [] { throw std::bad_alloc(); });
+                    },
+                    kListNotLoaded + "\nstd::bad_alloc"},
+        LoadFailure{"ListBoxRefusesARow",
+                    [](FakeDisk&, FakeListView& list, const std::string&) {
+                      list.FailAtRow(2, [] { throw std::runtime_error("the list box cannot take another row"); });
+                    },
+                    kListNotLoaded + "\nthe list box cannot take another row"},
+        LoadFailure{"OutOfMemoryWhileFilling",
+                    [](FakeDisk&, FakeListView& list, const std::string&) {
+                      list.FailAtRow(1, [] { throw std::bad_alloc(); });
+                    },
+                    kListNotLoaded + "\nstd::bad_alloc"},
+        LoadFailure{"NotAStandardException",
+                    [](FakeDisk&, FakeListView& list, const std::string&) {
+                      list.FailAtRow(0, [] { throw 42; });
+                    },
+                    kListNotLoaded + "\nan exception of a type other than std::exception"}),
+    [](const testing::TestParamInfo<LoadFailure>& info) { return info.param.label; });
 
 class ChangePasswordTest : public UnlockTest {
  protected:

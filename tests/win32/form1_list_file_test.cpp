@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "forms/MainMenu.h"
 #include "forms/ScopedWin.h"
 #include "support/FormHarness.h"
+#include "support/RefusingListBox.h"
 #include "support/Text.h"
 
 namespace {
@@ -169,6 +171,56 @@ TEST_F(Form1ListFile, AListFileThatCannotBeReadRelocksTheWindowWithTheTextKept) 
   harness.Close();
   EXPECT_FALSE(harness.Form().Exists());
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+}
+
+// A list box out of memory refuses rows: the unlock must not open a window
+// with part of the list, which the next save would write over the whole.
+TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWhole) {
+  const ScratchFolder& folder = harness.Folder();
+  std::string entries;
+  for (const wchar_t* name : {L"A", L"B", L"C", L"D", L"E"}) {
+    folder.MakeFolder(name);
+    entries += Bytes(At(name)) + kShownFolder + "\r\n";
+  }
+  folder.MakeFolder(L"Latent list");
+  const std::string content = Header(150) + entries;
+  folder.WriteFile(L"Latent list\\Latent list OX.ini", content);
+  HWND list = harness.Control(ControlId::ListBox1);
+  auto refusing = std::make_unique<RefusingListBox>(list, 3);
+
+  harness.Unlock("secret7");
+  ASSERT_EQ(harness.Catcher().Messages(),
+            std::vector<std::wstring>{L"Список не загружен: файл списка не изменён.\nthe list box cannot take another row"});
+  EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
+  EXPECT_TRUE(harness.ListLines().empty());
+  EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
+  EXPECT_TRUE(harness.Form().State().ListFileUnread);
+  harness.Drop({At(L"A")});
+  harness.PressKey(VK_F5);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+
+  // With room again, Enter loads every row.
+  refusing.reset();
+  harness.PressKey(VK_RETURN);
+  EXPECT_FALSE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
+  EXPECT_EQ(harness.ListLines().size(), 5u);
+  EXPECT_EQ(harness.Catcher().Messages().size(), 1u);
+
+  // A command that fails on the list box is reported in Russian and stops;
+  // the next command runs and the window still closes.
+  folder.MakeFolder(L"F");
+  refusing = std::make_unique<RefusingListBox>(list, 5);
+  harness.Drop({At(L"F")});
+  ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
+  EXPECT_EQ(harness.Catcher().Messages()[1],
+            L"Внутренняя ошибка программы: команда прервана.\nthe list box cannot take another row");
+  EXPECT_EQ(harness.ListLines().size(), 5u);
+  refusing.reset();
+  harness.PressKey('X');
+  EXPECT_EQ(harness.ListLines().front(), At(L"A") + kHiddenFolderText);
+  harness.Close();
+  EXPECT_FALSE(harness.Form().Exists());
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"A")) + kHiddenFolder + "\r\n" + entries.substr(entries.find("\r\n") + 2));
 }
 
 // Saves killed mid-way leave temporary files, a complete copy of the list or

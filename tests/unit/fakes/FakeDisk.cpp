@@ -202,6 +202,16 @@ void FakeDisk::LimitWrites(size_t bytes) {
   limited_ = true;
   writeBudget_ = bytes;
 }
+void FakeDisk::ClearFailures() {
+  for (auto* failures : {&refuseAttr_, &failOpen_, &failRead_, &failDelete_, &failReplace_}) failures->clear();
+  busy_.clear();
+  readThrowers_.clear();
+  failCreate_ = 0;
+  failMkDir_ = 0;
+  limited_ = false;
+  FailOperation(0);
+}
+
 void FakeDisk::FailOperation(int n) {
   failAt_ = n;
   operations_ = 0;

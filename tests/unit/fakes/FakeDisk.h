@@ -51,6 +51,8 @@ class FakeDisk : public Disk {
   void Busy(const std::string& path, int times);
   // Writes store at most this many more bytes in all; then a short write.
   void LimitWrites(size_t bytes);
+  // Every failure injected above is gone.
+  void ClearFailures();
   // Operation number n (1-based) fails instead of running; 0 = never. Both
   // start the count again. Every call of a Disk operation counts (Pause
   // aside), and so does every Size, Read, Write and Close of an open file. A
