@@ -26,9 +26,21 @@ void PrepareDataFolder(const ProgramState& state, Disk& disk) {
   }
 }
 
+// Checks the typed text against the password file, or stores it as the
+// password: when there is no file, and over whatever the file holds while a
+// password change is pending. The store replaces the file in one step, so
+// until the new password is in place the old one still opens the list.
+// Whether there is a file is what its open says, not an existence test: a
+// test that failed for another reason would let any text become the password.
 PasswordCheck PasswordStep(const ProgramState& state, Disk& disk, const std::string& typed) {
   const KeyStream keys = MakeKeyStream(ScrambleKey());
-  if (disk.FileExists(state.PasswordFilePath)) return CheckPassword(disk, state.PasswordFilePath, keys, typed);
+  if (!state.PasswordChangePending) {
+    try {
+      return CheckPassword(disk, state.PasswordFilePath, keys, typed);
+    } catch (const FileError& error) {
+      if (!IsMissingFile(error)) throw;
+    }
+  }
   StorePassword(disk, state.PasswordFilePath, keys, typed);
   return PasswordCheck::Accepted;
 }
@@ -53,14 +65,10 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
   if (typed.empty()) return;
 
   PrepareDataFolder(state, platform.disk);
-  PasswordCheck outcome = PasswordStep(state, platform.disk, typed);
-
-  // After a password change the file is gone and the text was just stored;
-  // whatever the check found, this attempt opens the list.
-  if (state.PasswordChangePending) {
-    state.PasswordChangePending = false;
-    outcome = PasswordCheck::Accepted;
-  }
+  const PasswordCheck outcome = PasswordStep(state, platform.disk, typed);
+  // A pending change is done once its password is stored; a store that
+  // failed has thrown and leaves it pending, over the old file still whole.
+  state.PasswordChangePending = false;
 
   switch (outcome) {
     case PasswordCheck::Damaged: {
@@ -93,16 +101,10 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
 
 void ChangePassword(ProgramState& state, Platform& platform, LockView& view) {
   SaveList(state, platform);
-
-  Disk& disk = platform.disk;
-  if (disk.FileExists(state.PasswordFilePath)) {
-    // A password file left behind would keep the old password in force while
-    // the window asked for a new one.
-    uint32_t code = 0;
-    if (!disk.DeleteFile(state.PasswordFilePath, &code))
-      throw FileError(FileOp::Delete, state.PasswordFilePath, code);
-  }
-
+  // The password file stays as it is: the change lives only in this run, so
+  // if the program closes or dies before the next unlock stores the new
+  // password, the old one still opens the list and no moment is left without
+  // a password.
   view.ShowLockedState();
   view.ClearPassword();
   platform.list.Clear();

@@ -188,10 +188,9 @@ TEST_F(UnlockTest, PendingChangeStoresTheNewTextAndClearsTheFlag) {
   EXPECT_EQ(view.calls, Calls{"open"});
 }
 
-TEST_F(UnlockTest, PendingChangeOpensOverAFileItFindsAndLeavesThatFileAlone) {
-  // Only a file that appeared after the change can be here.
+// The old password stays in force until the change's new one replaces it.
+TEST_F(UnlockTest, PendingChangeStoresTheTextOverTheOldPassword) {
   GivenPassword("Secret");
-  const std::string fileBefore = disk.Content(state.PasswordFilePath);
   state.PasswordChangePending = true;
   Type("something else");
   RunUnlock();
@@ -199,10 +198,11 @@ TEST_F(UnlockTest, PendingChangeOpensOverAFileItFindsAndLeavesThatFileAlone) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(view.calls, Calls{"open"});
   EXPECT_FALSE(state.PasswordChangePending);
-  EXPECT_EQ(disk.Content(state.PasswordFilePath), fileBefore);
+  EXPECT_EQ(Stored("something else"), PasswordCheck::Accepted);
+  EXPECT_EQ(Stored("Secret"), PasswordCheck::Wrong);
 }
 
-TEST_F(UnlockTest, PendingChangeDoesNotDeleteADamagedFile) {
+TEST_F(UnlockTest, PendingChangeStoresOverADamagedFileWithoutAWord) {
   disk.AddFolder(kDataFolder, 0x16);
   disk.AddFile(state.PasswordFilePath, "");
   state.PasswordChangePending = true;
@@ -211,7 +211,7 @@ TEST_F(UnlockTest, PendingChangeDoesNotDeleteADamagedFile) {
 
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(view.calls, Calls{"open"});
-  EXPECT_TRUE(disk.Exists(state.PasswordFilePath));
+  EXPECT_EQ(Stored("Secret"), PasswordCheck::Accepted);
 }
 
 struct IgnoredCase {
@@ -444,15 +444,24 @@ class ChangePasswordTest : public UnlockTest {
   }
 
   void RunChange() { ChangePassword(state, platform, view); }
+
+  // The program started anew in the same folder, on the same disk.
+  void Restart() {
+    state = MakeProgramState("C:\\Ombrix", "C:\\Ombrix\\Ombrix.exe");
+    list = FakeListView();
+    ui = FakeUi();
+    view = FakeLockView();
+  }
 };
 
-TEST_F(ChangePasswordTest, SavesDeletesThePasswordFileAndLocks) {
+TEST_F(ChangePasswordTest, SavesKeepsThePasswordFileAndLocks) {
   GivenOpenWindowWithUnsavedEntry();
+  const std::string passwordFile = disk.Content(state.PasswordFilePath);
   RunChange();
 
   EXPECT_EQ(disk.Content(state.ListFilePath), ListFile(300, {"C:\\Фото" + kFolderShown}));
   EXPECT_FALSE(state.ListModified);
-  EXPECT_FALSE(disk.Exists(state.PasswordFilePath));
+  EXPECT_EQ(disk.Content(state.PasswordFilePath), passwordFile) << "no moment without a password";
   EXPECT_EQ(view.calls, (Calls{"locked", "clear", "focus"}));
   EXPECT_TRUE(list.lines.empty());
   EXPECT_TRUE(state.PasswordChangePending);
@@ -486,21 +495,68 @@ TEST_F(ChangePasswordTest, FailedSaveStopsItBeforeAnythingElse) {
   EXPECT_FALSE(state.PasswordChangePending);
 }
 
-TEST_F(ChangePasswordTest, PasswordFileThatCannotBeDeletedStopsIt) {
+// A new run: the pending change was never stored anywhere.
+TEST_F(ChangePasswordTest, AfterACloseTheOldPasswordStillOpensAndNoOtherText) {
   GivenOpenWindowWithUnsavedEntry();
-  disk.FailDelete(state.PasswordFilePath, error_code::kAccessDenied);
+  RunChange();
+  Restart();
+
+  Type("Другой");
+  RunUnlock();
+  EXPECT_EQ(ui.messages, Messages{kWrongPassword});
+  EXPECT_TRUE(view.locked);
+  Type("Старый");
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+  EXPECT_EQ(list.lines, std::vector<std::string>{"C:\\Фото" + kFolderShown});
+}
+
+TEST_F(ChangePasswordTest, AfterTheNewPasswordOnlyItOpens) {
+  GivenOpenWindowWithUnsavedEntry();
+  RunChange();
+  Type("Новый");
+  RunUnlock();
+  ASSERT_FALSE(view.locked);
+
+  for (const char* old : {"Старый", "Другой"}) {
+    Restart();
+    Type(old);
+    RunUnlock();
+    EXPECT_TRUE(view.locked) << old;
+  }
+  Restart();
+  Type("Новый");
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+}
+
+TEST_F(ChangePasswordTest, PasswordFileThatCannotBeReplacedKeepsTheOldOneAndTheChangePending) {
+  GivenOpenWindowWithUnsavedEntry();
+  RunChange();
+  const std::string passwordFile = disk.Content(state.PasswordFilePath);
+  const std::vector<std::string> namesBefore = disk.Names();
+  disk.FailReplace(state.PasswordFilePath, error_code::kDiskFull);
+  Type("Новый");
   try {
-    RunChange();
+    RunUnlock();
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_EQ(e.Op(), FileOp::Delete);
+    EXPECT_EQ(e.Op(), FileOp::Replace);
     EXPECT_EQ(e.Path(), state.PasswordFilePath);
-    EXPECT_EQ(e.Code(), error_code::kAccessDenied);
+    EXPECT_EQ(e.Code(), error_code::kDiskFull);
   }
-  EXPECT_TRUE(view.calls.empty()) << "the window stays open";
-  EXPECT_EQ(list.lines.size(), 1u);
-  EXPECT_FALSE(state.PasswordChangePending);
-  EXPECT_EQ(Stored("Старый"), PasswordCheck::Accepted);
+  EXPECT_TRUE(view.locked);
+  EXPECT_TRUE(state.PasswordChangePending);
+  EXPECT_EQ(disk.Content(state.PasswordFilePath), passwordFile);
+  EXPECT_EQ(disk.Names(), namesBefore) << "the new file's temporary file is gone too";
+  EXPECT_TRUE(list.lines.empty());
+
+  // Still pending: once the file can be replaced, the next text is stored.
+  disk.ClearFailures();
+  Type("Другой");
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+  EXPECT_EQ(Stored("Другой"), PasswordCheck::Accepted);
 }
 
 TEST_F(ChangePasswordTest, WorksWhenThePasswordFileIsAlreadyGone) {

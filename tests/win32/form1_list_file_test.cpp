@@ -131,7 +131,8 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   EXPECT_EQ(harness.ListLines().size(), 1u);
   EXPECT_TRUE(harness.Form().State().ListModified);
   EXPECT_FALSE(harness.Form().State().PasswordChangePending);
-  EXPECT_GT(FileSizeOf(harness.PasswordFile()), 0) << "the old password stays";
+  const std::string oldPasswordFile = ReadWholeFile(harness.PasswordFile());
+  EXPECT_EQ(oldPasswordFile.size(), 7u) << "the old password stays";
 
   ASSERT_TRUE(::RemoveDirectoryW(harness.ListFile().c_str()));
   harness.MenuCommand(kCmdChangePassword);
@@ -139,7 +140,7 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_TRUE(harness.Form().State().PasswordChangePending);
-  EXPECT_EQ(AttributesOf(harness.PasswordFile()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(ReadWholeFile(harness.PasswordFile()), oldPasswordFile) << "kept until the new password is stored";
   EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"Photos")) + kShownFolder + "\r\n");
 
   // The next text becomes the password and the list comes back from its file.
