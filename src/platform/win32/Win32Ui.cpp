@@ -29,6 +29,9 @@ using ScopedPidl = std::unique_ptr<ITEMIDLIST, PidlFree>;
 // A name that Windows-1251 cannot hold names nothing on disk.
 std::string NarrowOrEmpty(std::wstring_view text) { return NarrowExact(text).value_or(std::string()); }
 
+// The longest path the system can name, in characters (UNICODE_STRING's limit).
+constexpr size_t kLongestPath = 32768;
+
 // Room for thousands of names picked at once.
 constexpr size_t kFileNamesCapacity = 1 << 18;
 
@@ -67,8 +70,13 @@ std::optional<std::string> Win32Ui::SelectDirectory(const std::string& caption) 
   ScopedPidl chosen(::SHBrowseForFolderW(&browse));
   if (!chosen) return std::nullopt;
 
-  wchar_t path[MAX_PATH] = {};
-  if (!::SHGetPathFromIDListW(chosen.get(), path)) return std::string();
+  // Room for the longest path Windows has, so that no folder is cut off at
+  // MAX_PATH; a folder without a file-system path gives no name.
+  std::wstring path(kLongestPath, L'\0');
+  if (!::SHGetPathFromIDListEx(chosen.get(), path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT)) {
+    return std::string();
+  }
+  path.resize(path.find(L'\0'));
   return NarrowOrEmpty(path);
 }
 
