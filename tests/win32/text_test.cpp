@@ -206,9 +206,14 @@ TEST(Win32UiTest, OpenFilesGivesFullPathsInTheDialogsOrder) {
 
 TEST(ShellNameTextTest, NamesAreSortedByWhetherWindows1251HoldsThem) {
   const std::wstring emoji = L"a\U0001F600";
-  const ShellNames sorted = ToShellNames({L"C:\\Фото", L"C:\\" + kChineseFolder, L"", emoji, L"C:\\b"});
+  // Half of a surrogate pair is no character at all; it still shows, as the
+  // replacement character.
+  const std::wstring loneSurrogate{L'b', static_cast<wchar_t>(0xD800)};
+  const ShellNames sorted =
+      ToShellNames({L"C:\\Фото", L"C:\\" + kChineseFolder, L"", emoji, loneSurrogate, L"C:\\b"});
   EXPECT_EQ(sorted.paths, (std::vector<std::string>{"C:\\\xD4\xEE\xF2\xEE", "", "C:\\b"}));
-  EXPECT_EQ(sorted.refused, (std::vector<std::string>{"C:\\" + kChineseFolderUtf8, "a\xF0\x9F\x98\x80"}));
+  EXPECT_EQ(sorted.refused,
+            (std::vector<std::string>{"C:\\" + kChineseFolderUtf8, "a\xF0\x9F\x98\x80", "b\xEF\xBF\xBD"}));
 }
 
 TEST(ShellNameTextTest, TheRefusalNamesOneNameALineUnderItsLine) {
