@@ -11,7 +11,13 @@ third=$(mktemp -d /tmp/ombrix-e2e.XXXXXX)
 started=()
 finish() {
   local pid
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "$PROGRAM_PID" "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The next test finds the desktop without windows of these copies.
+  for pid in "$PROGRAM_PID" "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for _ in $(seq 1 25); do
+    probe windows | grep -q "^TForm1" || break
+    sleep 0.2
+  done
   rm -rf "$other" "$third"
   cleanup
 }
