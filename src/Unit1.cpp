@@ -23,6 +23,7 @@
 #include "open/OpenEntry.h"
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/ProcessPaths.h"
+#include "platform/win32/ShellNameText.h"
 #include "res/resource.h"
 
 namespace {
@@ -529,11 +530,8 @@ void TForm1::WMDropFiles(HDROP drop) {
   TakeFocus();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedName);
   if (!name) return;
-  // A name that Windows-1251 cannot hold would become another name.
-  const std::optional<std::string> path = NarrowExact(*name);
-  if (!path) return;
   const bool locked = EntryPanelVisible();
-  Guarded([&] { DropItem(state_, *platform_, *path, locked); });
+  Guarded([&] { DropItem(state_, *platform_, ToShellNames({*name}), locked); });
 }
 
 void TForm1::Panel3Click() {

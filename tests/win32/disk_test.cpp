@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "WineCheck.h"
+#include "files/ExtendedPath.h"
 #include "files/TempFileName.h"
 #include "platform/FileError.h"
 #include "platform/win32/Cp1251.h"
@@ -166,6 +167,51 @@ TEST_F(DiskTest, CyrillicNamesReachTheDiskAsTheSameNames) {
   EXPECT_TRUE(disk_.FileExists(target));
   EXPECT_EQ(disk_.FileSetAttr(At(kPhotos), kHidden), 0u);
   EXPECT_EQ(AttributesOf(folder_ / L"Фото"), 22u);
+}
+
+// Windows refuses such paths without the extended-length form unless its
+// long-path setting is on; Wine takes them either way, but refuses "." and
+// ".." and "/" inside that form as Windows does, so the test shows that the
+// adapter makes every long path full before it adds the prefix.
+TEST_F(DiskTest, EveryCallWorksInAFolderOfMoreThan300Characters) {
+  std::string deep = Base();
+  std::wstring deepWide = folder_.Path();
+  for (char level = 'a'; level <= 'd'; ++level) {
+    deep.append("\\").append(kPhotos).append(80, level);
+    deepWide.append(L"\\Фото").append(80, static_cast<wchar_t>(level));
+    disk_.MkDir(deep);
+  }
+  ASSERT_GT(deep.size(), 300u);
+  EXPECT_NE(AttributesOf(deepWide), INVALID_FILE_ATTRIBUTES) << "made where the name says";
+  EXPECT_TRUE(disk_.DirectoryExists(deep));
+  EXPECT_FALSE(disk_.FileExists(deep));
+  EXPECT_EQ(disk_.FileSetAttr(deep, kHidden), 0u);
+  EXPECT_EQ(disk_.FileGetAttr(deep), 22);
+  EXPECT_EQ(disk_.FileSetAttr(deep, FILE_ATTRIBUTE_ARCHIVE), 0u);
+
+  const std::string target = deep + "\\" + kDocument;
+  std::unique_ptr<TempFile> temp = disk_.CreateTempBeside(target);
+  temp->Write("long", 4);
+  temp->Close();
+  disk_.ReplaceFile(temp->Path(), target);
+  EXPECT_EQ(ReadWholeFile(deepWide + L"\\Документ.txt"), "long");
+  EXPECT_TRUE(disk_.FileExists(target));
+  EXPECT_FALSE(disk_.FileExists(temp->Path())) << "moved, not copied";
+  EXPECT_EQ(disk_.ListFiles(deep), std::vector<std::string>{kDocument});
+
+  // The same file through "." and ".." and forward slashes.
+  const std::string roundabout = deep + "\\.\\" + kPhotos + "\\../" + kDocument;
+  ASSERT_GE(roundabout.size(), kExtendedPathFrom);
+  EXPECT_TRUE(disk_.FileExists(roundabout));
+  std::unique_ptr<InputFile> input = disk_.OpenRead(roundabout);
+  char buffer[4] = {};
+  input->Read(buffer, 4);
+  EXPECT_EQ(std::string(buffer, 4), "long");
+  input.reset();
+
+  uint32_t error = 0;
+  EXPECT_TRUE(disk_.DeleteFile(target, &error)) << error;
+  EXPECT_FALSE(disk_.FileExists(target));
 }
 
 TEST_F(DiskTest, TempFileReplacesAnExistingTargetAndLeavesNothingBehind) {

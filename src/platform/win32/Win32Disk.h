@@ -14,7 +14,8 @@
 #undef ReplaceFile
 
 // The real file system, through the W functions. Paths arrive as
-// Windows-1251 bytes and are widened with code page 1251.
+// Windows-1251 bytes and are widened with code page 1251; long ones reach the
+// system in the extended-length form.
 class Win32Disk final : public Disk {
  public:
   bool FileExists(const std::string& path) override;
