@@ -145,7 +145,8 @@ void ExpectStateAgreesWithDisk(World& w) {
   if (!wasOpen) {
     EXPECT_TRUE(afterClose == listFile) << "closing a locked window never touches the list file";
   } else if (!w.state.ListModified) {
-    EXPECT_TRUE((afterClose ? afterClose->substr(4) : "") == w.list.Text()) << "closed, the file holds the window's list";
+    EXPECT_TRUE((afterClose ? afterClose->substr(4) : "") == w.list.Text())
+        << "closed, the file holds the window's list";
   }
 }
 

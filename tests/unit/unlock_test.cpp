@@ -402,8 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                       disk.FailOpen(file, error_code::kAccessDenied);
                     },
                     ""},
-        LoadFailure{"ReadFails", [](FakeDisk& disk, FakeListView&, const std::string& file) { disk.FailRead(file, 23); },
-                    ""},
+        LoadFailure{"ReadFails",
+                    [](FakeDisk& disk, FakeListView&, const std::string& file) { disk.FailRead(file, 23); }, ""},
         LoadFailure{"OutOfMemoryWhileReading",
                     [](FakeDisk& disk, FakeListView&, const std::string& file) {
                       disk.ThrowOnRead(file, [] { throw std::bad_alloc(); });

@@ -191,7 +191,8 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
 
   harness.Unlock("secret7");
   ASSERT_EQ(harness.Catcher().Messages(),
-            std::vector<std::wstring>{L"Список не загружен: файл списка не изменён.\nthe list box cannot take another row"});
+            std::vector<std::wstring>{
+                L"Список не загружен: файл списка не изменён.\nthe list box cannot take another row"});
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
@@ -221,7 +222,8 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   EXPECT_EQ(harness.ListLines().front(), At(L"A") + kHiddenFolderText);
   harness.Close();
   EXPECT_FALSE(harness.Form().Exists());
-  EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"A")) + kHiddenFolder + "\r\n" + entries.substr(entries.find("\r\n") + 2));
+  const std::string afterFirst = entries.substr(entries.find("\r\n") + 2);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"A")) + kHiddenFolder + "\r\n" + afterFirst);
 }
 
 // Saves killed mid-way leave temporary files, a complete copy of the list or

@@ -53,8 +53,8 @@ class FakeDisk : public Disk {
   void LimitWrites(size_t bytes);
   // Every failure injected above is gone.
   void ClearFailures();
-  // Operation number n (1-based) fails instead of running; 0 = never. Both
-  // start the count again. Every call of a Disk operation counts (Pause
+  // Operation number n (1-based) fails instead of running; 0 = never. Either
+  // starts the count again. Every call of a Disk operation counts (Pause
   // aside), and so does every Size, Read, Write and Close of an open file. A
   // failing existence test answers false and a failing attribute read -1, as
   // the system's calls do; a failing attribute write or delete returns access

@@ -21,7 +21,8 @@ RefusingListBox::~RefusingListBox() {
   (void)::RemoveWindowSubclass(listBox_, &RefusingListBox::Proc, kSubclassId);
 }
 
-LRESULT CALLBACK RefusingListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK RefusingListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR self) {
   auto* refusing = reinterpret_cast<RefusingListBox*>(self);
   if ((message == LB_ADDSTRING || message == LB_INSERTSTRING) &&
       ::DefSubclassProc(hwnd, LB_GETCOUNT, 0, 0) >= refusing->rows_) {
