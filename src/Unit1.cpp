@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Unit2.h"
+#include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
 #include "forms/Dpi.h"
@@ -22,6 +24,7 @@
 #include "open/OpenEntry.h"
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/ProcessPaths.h"
+#include "platform/win32/ShellNameText.h"
 #include "res/resource.h"
 
 namespace {
@@ -293,18 +296,8 @@ bool TForm1::Guarded(Command&& command) {
   // by another program that asks for a command; the pass's list is half done
   // then, so no second command may start on it.
   if (runningCommands_ > 0 && ui_->LettingMessagesIn()) return false;
-  bool ok = false;
   ++runningCommands_;
-  try {
-    command();
-    ok = true;
-  } catch (const FileError& error) {
-    ui_->ShowFileError(error);
-  } catch (const std::exception& error) {
-    // Anything else that escapes a command is a fault of the program; say so
-    // instead of letting it unwind through the window system.
-    ui_->ShowMessage(error.what());
-  }
+  const bool ok = RunGuarded(*ui_, std::forward<Command>(command));
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;
@@ -547,11 +540,8 @@ void TForm1::WMDropFiles(HDROP drop) {
   TakeFocus();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedName);
   if (!name) return;
-  // A name that Windows-1251 cannot hold would become another name.
-  const std::optional<std::string> path = NarrowExact(*name);
-  if (!path) return;
   const bool locked = EntryPanelVisible();
-  Guarded([&] { DropItem(state_, *platform_, *path, locked); });
+  Guarded([&] { DropItem(state_, *platform_, ToShellNames({*name}), locked); });
 }
 
 void TForm1::Panel3Click() {

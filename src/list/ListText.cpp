@@ -1,14 +1,10 @@
 #include "list/ListText.h"
 
-size_t CountListLines(std::string_view text) {
+std::vector<std::string> SplitListText(std::string_view text) {
   size_t count = 0;
   ForEachListLine(text, [&count](std::string_view) { ++count; });
-  return count;
-}
-
-std::vector<std::string> SplitListText(std::string_view text) {
   std::vector<std::string> lines;
-  lines.reserve(CountListLines(text));
+  lines.reserve(count);
   ForEachListLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }

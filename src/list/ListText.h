@@ -31,7 +31,6 @@ void ForEachListLine(std::string_view text, OnLine&& onLine) {
   }
 }
 
-size_t CountListLines(std::string_view text);
 std::vector<std::string> SplitListText(std::string_view text);
 // Every line followed by CR LF.
 std::string JoinListText(const std::vector<std::string>& lines);

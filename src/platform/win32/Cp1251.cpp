@@ -16,33 +16,45 @@ int CheckedLength(size_t length) {
 
 // Windows-1251 is a single-byte code page: each byte becomes one UTF-16 unit
 // and each UTF-16 unit at most one byte, so room for the text's own length is
-// enough and one call converts it. Should a conversion ever need more, the
-// call fails and says so instead of cutting the text short.
+// enough and one call converts it; UTF-8 is asked for the size first. Should
+// a conversion ever need more room, the call fails and says so instead of
+// cutting the text short.
 
-// Appends the narrowed text to `out`; `usedDefault` is null for the lossy
-// conversion.
-void AppendNarrow(std::wstring_view text, DWORD flags, BOOL* usedDefault, std::string& out) {
+// Appends the converted text to `out`. `usedDefault` is null for a lossy
+// conversion; UTF-8 takes neither a default character nor that flag.
+void AppendNarrow(UINT codePage, std::wstring_view text, DWORD flags, BOOL* usedDefault, std::string& out) {
   if (text.empty()) return;
   const int length = CheckedLength(text.size());
   const char question = '?';
+  const char* defaultChar = codePage == CP_UTF8 ? nullptr : &question;
+  const int room = codePage == kCodePage
+                       ? length
+                       : ::WideCharToMultiByte(codePage, flags, text.data(), length, nullptr, 0, defaultChar, usedDefault);
+  if (room <= 0) throw std::runtime_error("WideCharToMultiByte failed");
   const size_t at = out.size();
-  out.resize(at + text.size());
+  out.resize(at + static_cast<size_t>(room));
   const int size =
-      ::WideCharToMultiByte(kCodePage, flags, text.data(), length, out.data() + at, length, &question, usedDefault);
+      ::WideCharToMultiByte(codePage, flags, text.data(), length, out.data() + at, room, defaultChar, usedDefault);
   if (size <= 0) throw std::runtime_error("WideCharToMultiByte failed");
   out.resize(at + static_cast<size_t>(size));
 }
 
-}  // namespace
-
-void WidenInto(std::string_view text, std::wstring& out) {
-  out.resize(text.size());
+void WidenFromInto(UINT codePage, std::string_view text, std::wstring& out) {
+  out.clear();
   if (text.empty()) return;
   const int length = CheckedLength(text.size());
-  const int size = ::MultiByteToWideChar(kCodePage, 0, text.data(), length, out.data(), length);
+  const int room =
+      codePage == kCodePage ? length : ::MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
+  if (room <= 0) throw std::runtime_error("MultiByteToWideChar failed");
+  out.resize(static_cast<size_t>(room));
+  const int size = ::MultiByteToWideChar(codePage, 0, text.data(), length, out.data(), room);
   if (size <= 0) throw std::runtime_error("MultiByteToWideChar failed");
   out.resize(static_cast<size_t>(size));
 }
+
+}  // namespace
+
+void WidenInto(std::string_view text, std::wstring& out) { WidenFromInto(kCodePage, text, out); }
 
 std::wstring Widen(std::string_view text) {
   std::wstring result;
@@ -53,7 +65,7 @@ std::wstring Widen(std::string_view text) {
 std::optional<std::string> NarrowExact(std::wstring_view text) {
   BOOL usedDefault = FALSE;
   std::string result;
-  AppendNarrow(text, WC_NO_BEST_FIT_CHARS, &usedDefault, result);
+  AppendNarrow(kCodePage, text, WC_NO_BEST_FIT_CHARS, &usedDefault, result);
   if (usedDefault) return std::nullopt;
   return result;
 }
@@ -64,4 +76,18 @@ std::string NarrowLossy(std::wstring_view text) {
   return result;
 }
 
-void AppendNarrowLossy(std::wstring_view text, std::string& out) { AppendNarrow(text, WC_NO_BEST_FIT_CHARS, nullptr, out); }
+void AppendNarrowLossy(std::wstring_view text, std::string& out) {
+  AppendNarrow(kCodePage, text, WC_NO_BEST_FIT_CHARS, nullptr, out);
+}
+
+std::string ToUtf8(std::wstring_view text) {
+  std::string result;
+  AppendNarrow(CP_UTF8, text, 0, nullptr, result);
+  return result;
+}
+
+std::wstring FromUtf8(std::string_view text) {
+  std::wstring result;
+  WidenFromInto(CP_UTF8, text, result);
+  return result;
+}

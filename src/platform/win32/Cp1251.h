@@ -23,3 +23,9 @@ std::optional<std::string> NarrowExact(std::wstring_view text);
 std::string NarrowLossy(std::wstring_view text);
 // The same, appended to `out`.
 void AppendNarrowLossy(std::wstring_view text, std::string& out);
+
+// UTF-8, for names that Windows-1251 cannot hold, which the program only
+// shows back to the user. A character that is not valid UTF-16 (a lone
+// surrogate) becomes the replacement character.
+std::string ToUtf8(std::wstring_view text);
+std::wstring FromUtf8(std::string_view text);

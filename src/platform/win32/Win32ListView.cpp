@@ -154,11 +154,20 @@ std::string Win32ListView::Text() {
 }
 
 void Win32ListView::SetText(const std::string& text, const BetweenRows& betweenRows) {
+  // One buffer as long as the longest line serves every row, made before the
+  // old rows go: past that only the list box itself can run out of room.
+  size_t lines = 0;
+  size_t longest = 0;
+  ForEachListLine(text, [&](std::string_view line) {
+    ++lines;
+    longest = std::max(longest, line.size());
+  });
+  std::wstring row;
+  row.reserve(longest);
   ListUpdate quiet(*this);
   Send(LB_RESETCONTENT);
   // As in DeleteRows: the result of reserving room does not matter.
-  Send(LB_INITSTORAGE, CountListLines(text), static_cast<LPARAM>(text.size() * sizeof(wchar_t)));
-  std::wstring row;
+  Send(LB_INITSTORAGE, lines, static_cast<LPARAM>(text.size() * sizeof(wchar_t)));
   bool first = true;
   ForEachListLine(text, [&](std::string_view line) {
     if (!first && betweenRows) betweenRows();

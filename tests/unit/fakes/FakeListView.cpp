@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "list/ListText.h"
 
@@ -71,11 +72,20 @@ void FakeListView::Clear() {
 
 std::string FakeListView::Text() { return JoinListText(lines); }
 
+void FakeListView::FailAtRow(int rows, std::function<void()> thrower) {
+  failAtRow_ = rows;
+  thrower_ = std::move(thrower);
+}
+
 void FakeListView::SetText(const std::string& text, const BetweenRows& betweenRows) {
   Changed();
-  lines = SplitListText(text);
-  for (size_t i = 1; i < lines.size(); ++i) CallBetweenRows(betweenRows);
-  selected = -1;
+  std::vector<std::string> split = SplitListText(text);
+  Clear();
+  for (size_t i = 0; i < split.size(); ++i) {
+    if (i > 0) CallBetweenRows(betweenRows);
+    if (Count() == failAtRow_ && thrower_) thrower_();
+    lines.push_back(std::move(split[i]));
+  }
 }
 
 void FakeListView::Select(int index) {
