@@ -10,7 +10,7 @@
 #include "forms/Dpi.h"
 #include "forms/Fonts.h"
 #include "forms/ObjectWindowProc.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "res/resource.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "attributes/Attributes.h"
-#include "attributes/HourglassCursor.h"
 #include "list/Entry.h"
 #include "list/ListWidth.h"
+#include "platform/HourglassCursor.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "forms/ObjectWindowProc.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forms/ButtonPanel.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "support/PanelProbe.h"
 
 using namespace panel_probe;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/MainMenu.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 

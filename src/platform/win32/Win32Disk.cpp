@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "forms/ScopedWin.h"
 #include "platform/FileError.h"
 #include "platform/win32/Cp1251.h"
+#include "platform/win32/ScopedWin.h"
 
 #undef DeleteFile
 #undef ReplaceFile

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "list/ListText.h"
+#include "platform/ListText.h"
 
 void FakeListView::SetWidth(const std::string& text, int pixels) { widths_.emplace_back(text, pixels); }
 

@@ -63,7 +63,6 @@ class ScopedGdiObject {
 
 using ScopedFont = ScopedGdiObject<HFONT>;
 using ScopedBrush = ScopedGdiObject<HBRUSH>;
-using ScopedPen = ScopedGdiObject<HPEN>;
 
 class ScopedGetDC {
  public:
