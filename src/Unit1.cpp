@@ -6,14 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Form1Menu.h"
 #include "Unit2.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
-#include "forms/Dpi.h"
-#include "forms/DroppedFiles.h"
-#include "forms/Fonts.h"
-#include "forms/MainMenu.h"
-#include "forms/ObjectWindowProc.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
@@ -22,6 +18,10 @@
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/ProcessPaths.h"
 #include "res/resource.h"
+#include "toolkit/Dpi.h"
+#include "toolkit/DroppedFiles.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/ObjectWindowProc.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "Form1Description.h"
 #include "app/ProgramState.h"
-#include "forms/ButtonPanel.h"
-#include "forms/FormDescription.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
 #include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Disk.h"
 #include "platform/win32/Win32ListView.h"
 #include "platform/win32/Win32Ui.h"
+#include "toolkit/ButtonPanel.h"
 
 // The main window: the list view, the entry panel with the password field,
 // the command button bar and the main menu, built from the window

@@ -6,12 +6,12 @@
 #include <string>
 #include <system_error>
 
-#include "forms/ButtonPanel.h"
-#include "forms/Dpi.h"
-#include "forms/Fonts.h"
-#include "forms/ObjectWindowProc.h"
 #include "platform/win32/ScopedWin.h"
 #include "res/resource.h"
+#include "toolkit/ButtonPanel.h"
+#include "toolkit/Dpi.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/ObjectWindowProc.h"
 
 namespace {
 

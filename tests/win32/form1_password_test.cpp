@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 

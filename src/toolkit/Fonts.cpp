@@ -1,9 +1,9 @@
-#include "forms/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <cwchar>
 #include <stdexcept>
 
-#include "forms/Dpi.h"
+#include "toolkit/Dpi.h"
 
 ScopedFont MakeFont(const wchar_t* face, int designPixels, int dpi) {
   LOGFONTW font{};

@@ -1,4 +1,4 @@
-#include "forms/FormDescription.h"
+#include "Form1Description.h"
 
 #include <array>
 #include <stdexcept>

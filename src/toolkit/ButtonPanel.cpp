@@ -1,4 +1,4 @@
-#include "forms/ButtonPanel.h"
+#include "toolkit/ButtonPanel.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "forms/ObjectWindowProc.h"
 #include "platform/win32/ScopedWin.h"
+#include "toolkit/ObjectWindowProc.h"
 
 namespace {
 

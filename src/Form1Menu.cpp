@@ -1,4 +1,4 @@
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
 
 #include <array>
 #include <stdexcept>

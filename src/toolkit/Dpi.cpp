@@ -1,4 +1,4 @@
-#include "forms/Dpi.h"
+#include "toolkit/Dpi.h"
 
 #include "platform/win32/ScopedWin.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "forms/Anchors.h"
+#include "toolkit/Anchors.h"
 
 // The main window as data, at 96 dots per inch: every control with its
 // parent, place, anchors, look and texts. The window is built from this table
