@@ -1,7 +1,8 @@
 #include "Form1Menu.h"
 
 #include <array>
-#include <stdexcept>
+
+#include "toolkit/WindowError.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr std::array<int, 3> kLockedMenus{0, 1, 3};
 UINT EnabledFlag(const MenuEntry& entry) { return entry.enabled ? MF_ENABLED : MF_GRAYED; }
 
 void Check(BOOL ok) {
-  if (!ok) throw std::runtime_error("building the main menu failed");
+  if (!ok) throw WindowError("AppendMenuW");
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ std::span<const int> LockedMenuPositions() { return kLockedMenus; }
 
 HMENU BuildMainMenu() {
   HMENU bar = ::CreateMenu();
-  if (bar == nullptr) throw std::runtime_error("CreateMenu failed");
+  if (bar == nullptr) throw WindowError("CreateMenu");
   // Until the bar is handed to the window, it is ours to destroy on failure.
   struct BarOwner {
     HMENU menu;
@@ -56,12 +57,12 @@ HMENU BuildMainMenu() {
     switch (entry.kind) {
       case MenuEntryKind::Menu:
         current = ::CreatePopupMenu();
-        if (current == nullptr) throw std::runtime_error("CreatePopupMenu failed");
+        if (current == nullptr) throw WindowError("CreatePopupMenu");
         // Once appended, the menu belongs to the bar.
         if (!::AppendMenuW(bar, MF_POPUP | MF_STRING | EnabledFlag(entry), reinterpret_cast<UINT_PTR>(current),
                            entry.caption)) {
           ::DestroyMenu(current);
-          throw std::runtime_error("AppendMenuW failed");
+          throw WindowError("AppendMenuW");
         }
         break;
       case MenuEntryKind::Item:

@@ -48,5 +48,5 @@ std::span<const MenuEntry> MainMenuEntries();
 std::span<const int> LockedMenuPositions();
 
 // Builds the bar with its menus; the window that gets it owns it. Throws
-// std::runtime_error when the system refuses.
+// WindowError when the system refuses.
 HMENU BuildMainMenu();

@@ -21,7 +21,7 @@
 #include "toolkit/Dpi.h"
 #include "toolkit/DroppedFiles.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/ObjectWindowProc.h"
+#include "toolkit/ObjectWindow.h"
 
 namespace {
 
@@ -45,30 +45,11 @@ std::wstring WindowTextOf(HWND hwnd) {
   return text;
 }
 
-void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_OMBRIX), IMAGE_ICON,
-                                                     ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON),
-                                                     LR_DEFAULTCOLOR | LR_SHARED));
-  windowClass.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_OMBRIX), IMAGE_ICON,
-                                                       ::GetSystemMetrics(SM_CXSMICON),
-                                                       ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  // The background is painted from the window's own brush (WM_ERASEBKGND).
-  windowClass.hbrBackground = nullptr;
-  windowClass.lpszClassName = MainFormLook().className;
-  if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw std::runtime_error("RegisterClassExW failed");
-  }
-}
-
-HWND CheckedWindow(HWND hwnd, const char* what) {
-  if (hwnd == nullptr) throw std::runtime_error(what);
-  return hwnd;
+HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  // A missing icon leaves the system's default one: nothing to refuse the window for.
+  return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_OMBRIX), IMAGE_ICON,
+                                         ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
+                                         LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 }  // namespace
@@ -80,38 +61,27 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
   passwordFont_ = MakeFont(kFormFace, PointsToDesignPixels(kPasswordPoints), dpi_);
   formBrush_.Reset(::CreateSolidBrush(look.colour));
   passwordBrush_.Reset(::CreateSolidBrush(kPasswordBackground));
-  if (formBrush_.Get() == nullptr || passwordBrush_.Get() == nullptr) throw std::runtime_error("CreateSolidBrush failed");
-
-  RegisterFormClass(instance_, &ObjectWindowProc<TForm1>);
+  if (formBrush_.Get() == nullptr || passwordBrush_.Get() == nullptr) throw WindowError("CreateSolidBrush");
 
   const SIZE client = ScaleSizeToDpi(look.clientSize, dpi_);
   RECT outer{0, 0, client.cx, client.cy};
-  if (!::AdjustWindowRectEx(&outer, kFormStyle, TRUE, kFormExStyle)) throw std::runtime_error("AdjustWindowRectEx failed");
+  if (!::AdjustWindowRectEx(&outer, kFormStyle, TRUE, kFormExStyle)) throw WindowError("AdjustWindowRectEx");
   outerForDesignClient_ = SizeOf(outer);
   const int left = (::GetSystemMetrics(SM_CXSCREEN) - outerForDesignClient_.cx) / 2;
   const int top = (::GetSystemMetrics(SM_CYSCREEN) - outerForDesignClient_.cy) / 2;
 
-  HMENU menu = BuildMainMenu();
-  hwnd_ = ::CreateWindowExW(kFormExStyle, look.className, look.caption, kFormStyle, left, top,
-                            outerForDesignClient_.cx, outerForDesignClient_.cy, nullptr, menu, instance_, this);
-  if (hwnd_ == nullptr) {
-    ::DestroyMenu(menu);
-    throw std::runtime_error("CreateWindowExW of the main window failed");
-  }
-  try {
-    BuildContents();
-  } catch (...) {
-    // No destructor runs for a half-built window: it must not keep pointing here.
-    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    ::DestroyWindow(hwnd_);
-    hwnd_ = nullptr;
-    throw;
-  }
+  const WindowClassLook windowClass{look.className, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+                                    LoadProgramIcon(instance_, SM_CXICON, SM_CYICON),
+                                    LoadProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON)};
+  const WindowPlacement placement{kFormExStyle, kFormStyle, look.caption,
+                                  RECT{left, top, left + outerForDesignClient_.cx, top + outerForDesignClient_.cy},
+                                  nullptr, BuildMainMenu()};
+  CreateObjectWindow(*this, instance_, windowClass, placement, [this] { BuildContents(); });
 }
 
 void TForm1::BuildContents() {
   // The prompt's interval counts from the window's creation.
-  if (::SetTimer(hwnd_, kTimer1, kTimer1Interval, nullptr) == 0) throw std::runtime_error("SetTimer failed");
+  if (::SetTimer(hwnd_, kTimer1, kTimer1Interval, nullptr) == 0) throw WindowError("SetTimer");
 
   CreateControls();
   disk_ = std::make_unique<Win32Disk>();
@@ -148,28 +118,21 @@ void TForm1::CreateControl(const ControlDescription& description) {
   HWND parent = description.parent ? At(*description.parent).hwnd : hwnd_;
   const int id = kFirstControlId + static_cast<int>(description.id);
   const RECT& rect = control.designRect;
-  const SIZE size = SizeOf(rect);
 
   switch (description.kind) {
     case ControlKind::ListBox:
-      control.hwnd = CheckedWindow(
-          ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL |
-                                LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                            rect.left, rect.top, size.cx, size.cy, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
-                            instance_, nullptr),
-          "CreateWindowExW of the list box failed");
+      control.hwnd = CreateStandardChild(L"LISTBOX", WS_EX_CLIENTEDGE,
+                                         WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL |
+                                             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                                         rect, parent, id);
       ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(description.font)), FALSE);
       // A new font resets the item height, so the height comes second.
       ::SendMessageW(control.hwnd, LB_SETITEMHEIGHT, 0, ScaleToDpi(kListItemHeight, dpi_));
       break;
     case ControlKind::Edit:
-      control.hwnd = CheckedWindow(
-          ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_READONLY,
-                            rect.left, rect.top, size.cx, size.cy, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
-                            instance_, nullptr),
-          "CreateWindowExW of the password field failed");
+      control.hwnd = CreateStandardChild(L"EDIT", WS_EX_CLIENTEDGE,
+                                         WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_READONLY,
+                                         rect, parent, id);
       ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(description.font)), FALSE);
       ::SendMessageW(control.hwnd, EM_LIMITTEXT, kPasswordMaxLength, 0);
       break;
@@ -185,7 +148,7 @@ void TForm1::CreateControl(const ControlDescription& description) {
       look.handCursor = button;
       control.panel = std::make_unique<ButtonPanel>(parent, id, rect, description.text, description.hint, look,
                                                     button ? ButtonEvents(description.id) : ButtonPanel::Events{});
-      control.hwnd = CheckedWindow(control.panel->Handle(), "creating a panel failed");
+      control.hwnd = control.panel->Handle();
       break;
     }
   }

@@ -29,7 +29,7 @@ class TForm1 : public LockView {
   static constexpr const wchar_t* kPrompt = L"              Введите пароль";
 
   // Creates the window, hidden, with all its controls; FormCreate has run.
-  // Throws std::runtime_error when the system refuses a window or a font.
+  // Throws WindowError when the system refuses a window or a font.
   explicit TForm1(HINSTANCE instance);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
@@ -113,8 +113,7 @@ class TForm1 : public LockView {
     SIZE designParent{};  // the parent's client size the rect was designed in
   };
 
-  template <typename T>
-  friend LRESULT CALLBACK ObjectWindowProc(HWND, UINT, WPARAM, LPARAM);
+  friend struct ObjectWindowAccess;
   void Attach(HWND hwnd);
   void Detach();
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
