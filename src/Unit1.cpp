@@ -10,6 +10,7 @@
 #include "Unit2.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
+#include "gate/PasswordLimit.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
@@ -18,6 +19,7 @@
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/ProcessPaths.h"
 #include "res/resource.h"
+#include "toolkit/Brushes.h"
 #include "toolkit/Dpi.h"
 #include "toolkit/DroppedFiles.h"
 #include "toolkit/Fonts.h"
@@ -28,12 +30,6 @@ namespace {
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = 0;
 constexpr int kFirstControlId = 1000;
-// Longer dropped names are ignored rather than cut, which would name another item.
-constexpr size_t kMaxDroppedName = 1000;
-constexpr int kFormFontPixels = 11;  // 8 pt
-constexpr int kEntryPoints = 10;
-constexpr int kPasswordPoints = 18;
-constexpr int kMeasuringPoints = 10;
 
 SIZE SizeOf(const RECT& rect) { return SIZE{rect.right - rect.left, rect.bottom - rect.top}; }
 
@@ -43,6 +39,11 @@ std::wstring WindowTextOf(HWND hwnd) {
   const int copied = ::GetWindowTextW(hwnd, text.data(), length + 1);
   text.resize(static_cast<size_t>(std::max(copied, 0)));
   return text;
+}
+
+ScopedFont FontOf(FontRole role, int dpi) {
+  const FontDescription& font = DescriptionOf(role);
+  return MakeFont(font.face, font.designPixels, dpi);
 }
 
 HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
@@ -56,12 +57,8 @@ HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
 
 TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
   const FormLook& look = MainFormLook();
-  formFont_ = MakeFont(kFormFace, kFormFontPixels, dpi_);
-  entryFont_ = MakeFont(kFormFace, PointsToDesignPixels(kEntryPoints), dpi_);
-  passwordFont_ = MakeFont(kFormFace, PointsToDesignPixels(kPasswordPoints), dpi_);
-  formBrush_.Reset(::CreateSolidBrush(look.colour));
-  passwordBrush_.Reset(::CreateSolidBrush(kPasswordBackground));
-  if (formBrush_.Get() == nullptr || passwordBrush_.Get() == nullptr) throw WindowError("CreateSolidBrush");
+  for (size_t role = 0; role < kFontRoleCount; ++role) fonts_[role] = FontOf(static_cast<FontRole>(role), dpi_);
+  formBrush_ = MakeSolidBrush(look.colour);
 
   const SIZE client = ScaleSizeToDpi(look.clientSize, dpi_);
   RECT outer{0, 0, client.cx, client.cy};
@@ -118,6 +115,7 @@ void TForm1::CreateControl(const ControlDescription& description) {
   HWND parent = description.parent ? At(*description.parent).hwnd : hwnd_;
   const int id = kFirstControlId + static_cast<int>(description.id);
   const RECT& rect = control.designRect;
+  const bool ownBackground = description.colour != kSystemColour;
 
   switch (description.kind) {
     case ControlKind::ListBox:
@@ -125,6 +123,7 @@ void TForm1::CreateControl(const ControlDescription& description) {
                                          WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL |
                                              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                                          rect, parent, id);
+      if (ownBackground) control.background = MakeSolidBrush(description.colour);
       ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(description.font)), FALSE);
       // A new font resets the item height, so the height comes second.
       ::SendMessageW(control.hwnd, LB_SETITEMHEIGHT, 0, ScaleToDpi(kListItemHeight, dpi_));
@@ -133,14 +132,16 @@ void TForm1::CreateControl(const ControlDescription& description) {
       control.hwnd = CreateStandardChild(L"EDIT", WS_EX_CLIENTEDGE,
                                          WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_READONLY,
                                          rect, parent, id);
+      if (ownBackground) control.background = MakeSolidBrush(description.colour);
       ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(description.font)), FALSE);
-      ::SendMessageW(control.hwnd, EM_LIMITTEXT, kPasswordMaxLength, 0);
+      ::SendMessageW(control.hwnd, EM_LIMITTEXT, kMaxPasswordBytes, 0);
       break;
     case ControlKind::Bar:
     case ControlKind::Button: {
       const bool button = description.kind == ControlKind::Button;
       ButtonPanel::Look look;
       look.colour = description.colour;
+      look.textColour = description.textColour;
       look.outer = BevelKind::Raised;
       look.inner = button ? BevelKind::Space : BevelKind::None;
       look.bevelWidth = button ? kButtonBevelWidth : kBarBevelWidth;
@@ -175,9 +176,7 @@ ButtonPanel::Events TForm1::ButtonEvents(ControlId id) {
   }
 }
 
-HFONT TForm1::FontFor(FontRole role) const {
-  return role == FontRole::Form ? formFont_.Get() : entryFont_.Get();
-}
+HFONT TForm1::FontFor(FontRole role) const { return fonts_[static_cast<size_t>(role)].Get(); }
 
 HWND TForm1::ControlHandle(ControlId id) const { return At(id).hwnd; }
 
@@ -234,8 +233,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lParam) == At(ControlId::Edit1).hwnd) {
-        return OnPasswordColours(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORLISTBOX:
+      if (const std::optional<LRESULT> brush = OnControlColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
+        return *brush;
       }
       break;
     case WM_DROPFILES:
@@ -326,11 +326,20 @@ bool TForm1::OnEraseBackground(HDC dc) {
   return ::FillRect(dc, &client, formBrush_.Get()) != 0;
 }
 
-LRESULT TForm1::OnPasswordColours(HDC dc) {
-  // The same white also while the field is read-only (it then asks as a static).
-  ::SetTextColor(dc, kNavy);
-  ::SetBkColor(dc, kPasswordBackground);
-  return reinterpret_cast<LRESULT>(passwordBrush_.Get());
+std::optional<LRESULT> TForm1::OnControlColours(HWND hwnd, HDC dc) const {
+  for (const ControlDescription& description : MainFormControls()) {
+    const Control& control = At(description.id);
+    if (control.hwnd != hwnd) continue;
+    if (description.colour == kSystemColour && description.textColour == kSystemColour) return std::nullopt;
+    // The same colours also while the password field is read-only (it then
+    // asks as a static).
+    ::SetTextColor(dc, description.textColour != kSystemColour ? description.textColour
+                                                               : ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetBkColor(dc, description.colour != kSystemColour ? description.colour : ::GetSysColor(COLOR_WINDOW));
+    HBRUSH brush = control.background.Get() != nullptr ? control.background.Get() : ::GetSysColorBrush(COLOR_WINDOW);
+    return reinterpret_cast<LRESULT>(brush);
+  }
+  return std::nullopt;
 }
 
 void TForm1::OnMenuCommand(UINT command) {
@@ -446,7 +455,8 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
   HWND edit = At(ControlId::Edit1).hwnd;
   ::SetFocus(edit);
-  measuringFont_ = MakeFont(kFormFace, PointsToDesignPixels(kMeasuringPoints), dpi_);
+  // Entry widths are measured in the list view's own font.
+  measuringFont_ = FontOf(DescriptionOf(ControlId::ListBox1).font, dpi_);
   list_->SetMeasuringFont(measuringFont_.Get());
   ::SetWindowTextW(edit, kPrompt);
   ::DragAcceptFiles(hwnd_, TRUE);
@@ -458,7 +468,7 @@ void TForm1::Timer1Timer() {
   timerFired_ = true;
   HWND edit = At(ControlId::Edit1).hwnd;
   ::SetWindowTextW(edit, L"");
-  ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(passwordFont_.Get()), TRUE);
+  ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(FontRole::Password)), TRUE);
   ::SendMessageW(edit, EM_SETPASSWORDCHAR, L'*', 0);
   ::SendMessageW(edit, EM_SETREADONLY, FALSE, 0);
   // The old characters were drawn unmasked and in the small font.
@@ -498,7 +508,7 @@ bool TForm1::FormShortCut(WORD virtualKey) {
 void TForm1::WMDropFiles(HDROP drop) {
   const DroppedFiles dropped(drop);
   TakeFocus();
-  const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedName);
+  const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedPathLength);
   if (!name) return;
   // A name that Windows-1251 cannot hold would become another name.
   const std::optional<std::string> path = NarrowExact(*name);

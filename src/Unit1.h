@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Form1Description.h"
@@ -109,6 +110,7 @@ class TForm1 : public LockView {
   struct Control {
     HWND hwnd = nullptr;
     std::unique_ptr<ButtonPanel> panel;
+    ScopedBrush background;  // a list box's or edit's own background colour
     RECT designRect{};   // scaled to the window's density
     SIZE designParent{};  // the parent's client size the rect was designed in
   };
@@ -130,7 +132,9 @@ class TForm1 : public LockView {
   void OnMinMaxInfo(MINMAXINFO& info) const;
   void OnPasswordChanged();
   bool OnEraseBackground(HDC dc);
-  LRESULT OnPasswordColours(HDC dc);
+  // The colours of a list box or edit whose description gives it colours of
+  // its own; nothing for the system's colours.
+  std::optional<LRESULT> OnControlColours(HWND control, HDC dc) const;
   void OnMenuCommand(UINT command);
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
   bool OnQueryEndSession();
@@ -160,12 +164,9 @@ class TForm1 : public LockView {
   int runningCommands_ = 0;
   bool closeRequested_ = false;
 
-  ScopedFont formFont_;
-  ScopedFont entryFont_;
-  ScopedFont passwordFont_;
+  std::array<ScopedFont, kFontRoleCount> fonts_;
   ScopedFont measuringFont_;
   ScopedBrush formBrush_;
-  ScopedBrush passwordBrush_;
   std::array<Control, kControlCount> controls_;
 
   ProgramState state_;

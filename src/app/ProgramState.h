@@ -27,5 +27,8 @@ inline constexpr const char* kDataFolderName = "Latent list";
 inline constexpr const char* kPasswordFileName = "Password OX.ini";
 inline constexpr const char* kListFileName = "Latent list OX.ini";
 
+// The data folder under the program's home folder.
+std::string DataFolderPath(const std::string& programDir);
+
 // Fixes the four paths from the current directory and the program's path.
 ProgramState MakeProgramState(const std::string& currentDirectory, const std::string& exeName);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "attributes/Attributes.h"
 #include "attributes/Reconcile.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
@@ -10,15 +11,12 @@
 
 namespace {
 
-constexpr int32_t kHiddenFolderAttributes = 0x16;  // Directory + System + Hidden
-constexpr uint32_t kHiddenAttributes = 0x06;       // System + Hidden
-
 // Creates the data folder when it is missing and keeps it System + Hidden.
 // MkDir throws when the folder cannot be made (a file of that name, say).
 void PrepareDataFolder(const ProgramState& state, Disk& disk) {
-  const std::string folder = state.ProgramDir + "\\" + kDataFolderName;
+  const std::string folder = DataFolderPath(state.ProgramDir);
   if (!disk.DirectoryExists(folder)) disk.MkDir(folder);
-  if (disk.FileGetAttr(folder) != kHiddenFolderAttributes) {
+  if (disk.FileGetAttr(folder) != static_cast<int32_t>(kAttrDirectory | kHiddenAttributes)) {
     // A refused write leaves the folder visible but harms nothing else.
     (void)disk.FileSetAttr(folder, kHiddenAttributes);
   }

@@ -6,10 +6,6 @@
 
 namespace {
 
-// The longest name a drop may carry; a longer one is ignored rather than cut,
-// since a cut name could name another item.
-constexpr size_t kMaxDroppedPathLength = 1000;
-
 constexpr int32_t kDroppedFolder = 1;
 constexpr int32_t kDroppedFile = 2;
 

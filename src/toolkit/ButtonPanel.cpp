@@ -198,7 +198,7 @@ void ButtonPanel::Paint(HDC dc) {
   HFONT font = look_.font != nullptr ? look_.font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   ScopedSelect selected(dc, font);
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+  ::SetTextColor(dc, look_.textColour != CLR_INVALID ? look_.textColour : ::GetSysColor(COLOR_WINDOWTEXT));
   ::DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

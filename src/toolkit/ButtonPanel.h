@@ -31,6 +31,7 @@ class ButtonPanel {
  public:
   struct Look {
     COLORREF colour = RGB(0, 255, 255);
+    COLORREF textColour = CLR_INVALID;  // CLR_INVALID: the system's window-text colour
     BevelKind outer = BevelKind::Raised;
     BevelKind inner = BevelKind::Space;
     int bevelWidth = 2;  // pixels at 96 dpi; the panel scales it
