@@ -37,8 +37,6 @@ void Check(BOOL ok) {
 
 }  // namespace
 
-std::span<const MenuEntry> MainMenuEntries() { return kEntries; }
-
 std::span<const int> LockedMenuPositions() { return kLockedMenus; }
 
 HMENU BuildMainMenu() {

@@ -40,9 +40,6 @@ struct MenuEntry {
   bool enabled;
 };
 
-// Top to bottom, left to right, as the bar and its menus show them.
-std::span<const MenuEntry> MainMenuEntries();
-
 // The menus of the bar that only the open window enables, by their position
 // on the bar: "Файл", "Список", "Открыть".
 std::span<const int> LockedMenuPositions();

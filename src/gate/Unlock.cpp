@@ -82,7 +82,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
     Relock(platform, view, error);
     return;
   }
-  ReconcileEntries(state, platform, true);
+  ReconcileEntries(state, platform, FocusList::Yes);
 }
 
 void ChangePassword(ProgramState& state, Platform& platform, LockView& view) {

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int32_t kDroppedFolder = 1;
-constexpr int32_t kDroppedFile = 2;
-
 void AppendEntry(ProgramState& state, ListView& list, const std::string& path, EntryKind kind) {
   const std::string entry = MakeEntry(path, kind, EntryState::Shown);
   list.Append(entry);
@@ -24,8 +21,8 @@ void SelectLastAndMarkModified(ProgramState& state, ListView& list) {
 
 void AddFolder(ProgramState& state, Platform& platform) {
   std::string path;
-  if (state.DropKind != 0) {
-    state.DropKind = 0;
+  if (state.DropKind != kNoDrop) {
+    state.DropKind = kNoDrop;
     path = state.DroppedPath;
   } else {
     const auto chosen = platform.ui.SelectDirectory("Выберите папку");
@@ -43,8 +40,8 @@ void AddFolder(ProgramState& state, Platform& platform) {
 
 void AddFiles(ProgramState& state, Platform& platform) {
   ListView& list = platform.list;
-  if (state.DropKind != 0) {
-    state.DropKind = 0;
+  if (state.DropKind != kNoDrop) {
+    state.DropKind = kNoDrop;
     if (state.DroppedPath == state.ExeName) return;
     AppendEntry(state, list, state.DroppedPath, EntryKind::File);
     SelectLastAndMarkModified(state, list);

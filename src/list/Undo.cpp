@@ -24,5 +24,5 @@ void UndoChanges(ProgramState& state, Platform& platform) {
   }
   state.WidestWidth = state.SavedWidth;
   platform.list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
-  ReconcileEntries(state, platform, false);
+  ReconcileEntries(state, platform, FocusList::No);
 }
