@@ -6,14 +6,12 @@
 #include <optional>
 #include <span>
 
+#include "app/ControlId.h"
 #include "toolkit/Anchors.h"
 
 // The main window as data, at 96 dots per inch: every control with its
 // parent, place, anchors, look and texts. The window is built from this table
 // and its tests check the built window against it.
-
-enum class ControlId { ListBox1, Panel1, Panel6, Panel7, Panel9, Panel5, Panel8, Panel4, Panel2, Edit1, Panel3 };
-inline constexpr size_t kControlCount = static_cast<size_t>(ControlId::Panel3) + 1;
 
 enum class ControlKind {
   ListBox,  // the list view of entries

@@ -6,75 +6,99 @@
 
 namespace {
 
-constexpr std::array<MenuEntry, 18> kEntries{{
-    {"mmf", MenuEntryKind::Menu, L"Файл", kMenuNone, false},
-    {"mmop", MenuEntryKind::Item, L"Открыть папку", kCmdOpenFolder, true},
-    {"mmof", MenuEntryKind::Item, L"Открыть файл", kCmdOpenFiles, true},
-    {"mmc", MenuEntryKind::Item, L"Скрыть - X", kCmdHide, true},
-    {"mmp", MenuEntryKind::Item, L"Показать - Z", kCmdShow, true},
-    {"mmv", MenuEntryKind::Item, L"Выход", kCmdExit, true},
-    {"mmc2", MenuEntryKind::Menu, L"Список", kMenuNone, false},
-    {"mms", MenuEntryKind::Item, L"Сохранить ", kCmdSave, true},
-    {"mmu", MenuEntryKind::Item, L"Удалить - Delete", kCmdDelete, true},
-    {"mmuv", MenuEntryKind::Item, L"Удалить всё", kCmdDeleteAll, true},
-    {"mmo", MenuEntryKind::Item, L"Отменить изменения", kCmdUndo, true},
-    {"mmi", MenuEntryKind::Item, L"Изменить пароль", kCmdChangePassword, true},
-    {"mmc3", MenuEntryKind::BarItem, L"Справка", kCmdHelp, true},
-    {"mmo2", MenuEntryKind::Menu, L"Открыть", kMenuNone, false},
-    {"mmb1", MenuEntryKind::Item, L"Открыть файл - B, Enter", kCmdOpenFile, true},
-    {"mmn1", MenuEntryKind::Item, L"Открыть папку с файлом - N", kCmdOpenContaining, true},
-    {"N4", MenuEntryKind::Separator, L"-", kMenuNone, true},
-    {"mmm1", MenuEntryKind::Item, L"Открыть папку - M, Enter", kCmdOpenFolderEntry, true},
+constexpr UINT kFirstMenuCommand = 101;
+
+// The bar from left to right. The bar's own items (MenuId::Bar) stand where
+// their slot is.
+struct BarMenu {
+  MenuId menu;
+  const char* name;
+  const wchar_t* caption;
+};
+constexpr std::array<BarMenu, 4> kBar{{
+    {MenuId::File, "mmf", L"Файл"},
+    {MenuId::List, "mmc2", L"Список"},
+    {MenuId::Bar, nullptr, nullptr},
+    {MenuId::Open, "mmo2", L"Открыть"},
 }};
-
-constexpr std::array<int, 3> kLockedMenus{0, 1, 3};
-
-UINT EnabledFlag(const MenuEntry& entry) { return entry.enabled ? MF_ENABLED : MF_GRAYED; }
 
 void Check(BOOL ok) {
   if (!ok) throw WindowError("AppendMenuW");
 }
 
+// Until the bar is handed to the window, it is ours to destroy on failure.
+class MenuOwner {
+ public:
+  explicit MenuOwner(HMENU menu) : menu_(menu) {}
+  ~MenuOwner() {
+    if (menu_ != nullptr) ::DestroyMenu(menu_);
+  }
+  MenuOwner(const MenuOwner&) = delete;
+  MenuOwner& operator=(const MenuOwner&) = delete;
+  HMENU Get() const { return menu_; }
+  HMENU Release() {
+    HMENU menu = menu_;
+    menu_ = nullptr;
+    return menu;
+  }
+
+ private:
+  HMENU menu_;
+};
+
+void AppendItems(HMENU menu, MenuId which) {
+  for (const CommandRow& row : CommandTable()) {
+    const MenuItem& item = row.menuItem;
+    if (item.menu != which) continue;
+    if (item.separatorAbove != nullptr) Check(::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr));
+    Check(::AppendMenuW(menu, MF_STRING | MF_ENABLED, MenuCommandId(row.id), item.caption));
+  }
+}
+
+UINT BarItemCount() {
+  UINT count = 0;
+  for (const CommandRow& row : CommandTable()) count += row.menuItem.menu == MenuId::Bar ? 1 : 0;
+  return count;
+}
+
 }  // namespace
 
-std::span<const int> LockedMenuPositions() { return kLockedMenus; }
+UINT MenuCommandId(CommandId command) { return kFirstMenuCommand + static_cast<UINT>(command); }
+
+std::optional<CommandId> CommandOfMenuCommand(UINT id) {
+  for (const CommandRow& row : CommandTable()) {
+    if (row.menuItem.menu != MenuId::None && MenuCommandId(row.id) == id) return row.id;
+  }
+  return std::nullopt;
+}
 
 HMENU BuildMainMenu() {
-  HMENU bar = ::CreateMenu();
-  if (bar == nullptr) throw WindowError("CreateMenu");
-  // Until the bar is handed to the window, it is ours to destroy on failure.
-  struct BarOwner {
-    HMENU menu;
-    ~BarOwner() {
-      if (menu != nullptr) ::DestroyMenu(menu);
+  MenuOwner bar(::CreateMenu());
+  if (bar.Get() == nullptr) throw WindowError("CreateMenu");
+  for (const BarMenu& slot : kBar) {
+    if (slot.menu == MenuId::Bar) {
+      AppendItems(bar.Get(), MenuId::Bar);
+      continue;
     }
-  } owner{bar};
-
-  HMENU current = nullptr;
-  for (const MenuEntry& entry : kEntries) {
-    switch (entry.kind) {
-      case MenuEntryKind::Menu:
-        current = ::CreatePopupMenu();
-        if (current == nullptr) throw WindowError("CreatePopupMenu");
-        // Once appended, the menu belongs to the bar.
-        if (!::AppendMenuW(bar, MF_POPUP | MF_STRING | EnabledFlag(entry), reinterpret_cast<UINT_PTR>(current),
-                           entry.caption)) {
-          ::DestroyMenu(current);
-          throw WindowError("AppendMenuW");
-        }
-        break;
-      case MenuEntryKind::Item:
-        Check(::AppendMenuW(current, MF_STRING | EnabledFlag(entry), entry.command, entry.caption));
-        break;
-      case MenuEntryKind::Separator:
-        Check(::AppendMenuW(current, MF_SEPARATOR, 0, nullptr));
-        break;
-      case MenuEntryKind::BarItem:
-        Check(::AppendMenuW(bar, MF_STRING | EnabledFlag(entry), entry.command, entry.caption));
-        current = nullptr;
-        break;
-    }
+    MenuOwner popup(::CreatePopupMenu());
+    if (popup.Get() == nullptr) throw WindowError("CreatePopupMenu");
+    AppendItems(popup.Get(), slot.menu);
+    Check(::AppendMenuW(bar.Get(), MF_POPUP | MF_STRING | MF_GRAYED, reinterpret_cast<UINT_PTR>(popup.Get()),
+                        slot.caption));
+    // Appended, the menu belongs to the bar.
+    popup.Release();
   }
-  owner.menu = nullptr;
-  return bar;
+  return bar.Release();
+}
+
+void EnableLockedMenus(HMENU bar, bool enabled) {
+  UINT position = 0;
+  for (const BarMenu& slot : kBar) {
+    if (slot.menu == MenuId::Bar) {
+      position += BarItemCount();
+      continue;
+    }
+    // The previous state that EnableMenuItem returns is of no interest.
+    ::EnableMenuItem(bar, position++, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+  }
 }

@@ -2,48 +2,24 @@
 
 #include <windows.h>
 
-#include <span>
+#include <optional>
 
-// The main menu as data. No item has a shortcut key: the key names in some
-// captions are served by the window's key router alone.
+#include "app/CommandTable.h"
 
-enum MenuCommand : UINT {
-  kMenuNone = 0,
-  kCmdOpenFolder = 101,  // mmop
-  kCmdOpenFiles,         // mmof
-  kCmdHide,              // mmc
-  kCmdShow,              // mmp
-  kCmdExit,              // mmv
-  kCmdSave,              // mms
-  kCmdDelete,            // mmu
-  kCmdDeleteAll,         // mmuv
-  kCmdUndo,              // mmo
-  kCmdChangePassword,    // mmi
-  kCmdHelp,              // mmc3
-  kCmdOpenFile,          // mmb1
-  kCmdOpenContaining,    // mmn1
-  kCmdOpenFolderEntry,   // mmm1
-};
+// The main window's menu bar: its menus by position, each holding the menu
+// items of the command table that name it, in the table's order. No item has
+// a shortcut key: the key names in some captions are served by the key
+// router alone.
 
-enum class MenuEntryKind {
-  Menu,       // a menu of the bar, holding the items after it
-  Item,       // an item of the menu above it
-  Separator,  // a line in the menu above it
-  BarItem,    // an item of the bar itself, with no menu
-};
+// The WM_COMMAND id of a command's menu item.
+UINT MenuCommandId(CommandId command);
+// The command of a WM_COMMAND id, if it is a menu item's.
+std::optional<CommandId> CommandOfMenuCommand(UINT id);
 
-struct MenuEntry {
-  const char* name;
-  MenuEntryKind kind;
-  const wchar_t* caption;
-  UINT command;
-  bool enabled;
-};
-
-// The menus of the bar that only the open window enables, by their position
-// on the bar: "Файл", "Список", "Открыть".
-std::span<const int> LockedMenuPositions();
-
-// Builds the bar with its menus; the window that gets it owns it. Throws
-// WindowError when the system refuses.
+// Builds the bar with its menus, the menus disabled as in the locked window;
+// the window that gets it owns it. Throws WindowError when the system refuses.
 HMENU BuildMainMenu();
+
+// Enables or disables the menus that only the open window may use ("Файл",
+// "Список", "Открыть"); the bar's own items stay enabled.
+void EnableLockedMenus(HMENU bar, bool enabled);

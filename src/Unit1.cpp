@@ -156,9 +156,13 @@ void TForm1::CreateControl(const ControlDescription& description) {
 }
 
 ButtonPanel::Events TForm1::ButtonEvents(ControlId id) {
+  // The buttons of the design have events of their own names. Panel3Click
+  // is the unlock itself, so its button runs it through the command table as
+  // any other button does; a button without named events gets the same three
+  // behaviours.
   switch (id) {
     case ControlId::Panel3:
-      return {[this] { Panel3Click(); }, [this] { Panel3MouseDown(); }, [this] { Panel3MouseUp(); }};
+      return {[this] { ClickButton(ControlId::Panel3); }, [this] { Panel3MouseDown(); }, [this] { Panel3MouseUp(); }};
     case ControlId::Panel4:
       return {[this] { Panel4Click(); }, [this] { Panel4MouseDown(); }, [this] { Panel4MouseUp(); }};
     case ControlId::Panel5:
@@ -172,7 +176,8 @@ ButtonPanel::Events TForm1::ButtonEvents(ControlId id) {
     case ControlId::Panel9:
       return {[this] { Panel9Click(); }, [this] { Panel9MouseDown(); }, [this] { Panel9MouseUp(); }};
     default:
-      throw std::logic_error("a control without button events");
+      return {[this, id] { ClickButton(id); }, [this, id] { SetPressedLook(id, true); },
+              [this, id] { SetPressedLook(id, false); }};
   }
 }
 
@@ -342,24 +347,8 @@ std::optional<LRESULT> TForm1::OnControlColours(HWND hwnd, HDC dc) const {
   return std::nullopt;
 }
 
-void TForm1::OnMenuCommand(UINT command) {
-  switch (command) {
-    case kCmdOpenFolder: mmopClick(); break;
-    case kCmdOpenFiles: mmofClick(); break;
-    case kCmdHide: mmcClick(); break;
-    case kCmdShow: mmpClick(); break;
-    case kCmdExit: mmvClick(); break;
-    case kCmdSave: mmsClick(); break;
-    case kCmdDelete: mmuClick(); break;
-    case kCmdDeleteAll: mmuvClick(); break;
-    case kCmdUndo: mmoClick(); break;
-    case kCmdChangePassword: mmiClick(); break;
-    case kCmdHelp: mmc3Click(); break;
-    case kCmdOpenFile: mmb1Click(); break;
-    case kCmdOpenContaining: mmn1Click(); break;
-    case kCmdOpenFolderEntry: mmm1Click(); break;
-    default: break;
-  }
+void TForm1::OnMenuCommand(UINT id) {
+  if (const std::optional<CommandId> command = CommandOfMenuCommand(id)) RunCommand(*command);
 }
 
 LRESULT TForm1::OnActivate(WPARAM wParam, LPARAM lParam) {
@@ -489,19 +478,8 @@ bool TForm1::FormClose() {
 }
 
 bool TForm1::FormShortCut(WORD virtualKey) {
-  const KeyRoute route = RouteKey(virtualKey, EntryPanelVisible());
-  switch (route.command) {
-    case KeyCommand::None: break;
-    case KeyCommand::Unlock: Panel3Click(); break;
-    case KeyCommand::OpenSelected: OpenSelected(); break;
-    case KeyCommand::Hide: mmcClick(); break;
-    case KeyCommand::Show: mmpClick(); break;
-    case KeyCommand::Save: mmsClick(); break;
-    case KeyCommand::OpenFile: mmb1Click(); break;
-    case KeyCommand::OpenContainingFolder: mmn1Click(); break;
-    case KeyCommand::OpenFolder: mmm1Click(); break;
-    case KeyCommand::DeleteSelected: mmuClick(); break;
-  }
+  const KeyRoute route = RouteKey(virtualKey, EntryPanelVisible() ? WindowState::Locked : WindowState::Open);
+  if (route.command != CommandId::None) RunCommand(route.command);
   return route.handled;
 }
 
@@ -517,15 +495,23 @@ void TForm1::WMDropFiles(HDROP drop) {
   Guarded([&] { DropItem(state_, *platform_, *path, locked); });
 }
 
-void TForm1::Panel3Click() {
-  Guarded([this] { Unlock(state_, *platform_, *this); });
+void TForm1::RunCommand(CommandId command) {
+  const CommandHandler handler = RowOf(command).handler;
+  if (handler == nullptr) return;
+  Guarded([this, handler] { (this->*handler)(); });
 }
-void TForm1::Panel4Click() { mmsClick(); }
-void TForm1::Panel5Click() { mmuClick(); }
-void TForm1::Panel6Click() { mmpClick(); }
-void TForm1::Panel7Click() { mmcClick(); }
-void TForm1::Panel8Click() { mmoClick(); }
-void TForm1::Panel9Click() { OpenSelected(); }
+
+void TForm1::ClickButton(ControlId button) {
+  if (const std::optional<CommandId> command = CommandOfButton(button)) RunCommand(*command);
+}
+
+void TForm1::Panel3Click() { Unlock(state_, *platform_, *this); }
+void TForm1::Panel4Click() { ClickButton(ControlId::Panel4); }
+void TForm1::Panel5Click() { ClickButton(ControlId::Panel5); }
+void TForm1::Panel6Click() { ClickButton(ControlId::Panel6); }
+void TForm1::Panel7Click() { ClickButton(ControlId::Panel7); }
+void TForm1::Panel8Click() { ClickButton(ControlId::Panel8); }
+void TForm1::Panel9Click() { ClickButton(ControlId::Panel9); }
 
 void TForm1::SetPressedLook(ControlId button, bool pressed) {
   At(button).panel->SetInner(pressed ? BevelKind::Lowered : BevelKind::Space);
@@ -545,52 +531,26 @@ void TForm1::Panel7MouseUp() { SetPressedLook(ControlId::Panel7, false); }
 void TForm1::Panel8MouseUp() { SetPressedLook(ControlId::Panel8, false); }
 void TForm1::Panel9MouseUp() { SetPressedLook(ControlId::Panel9, false); }
 
-void TForm1::mmopClick() {
-  Guarded([this] { AddFolder(state_, *platform_); });
-}
-void TForm1::mmofClick() {
-  Guarded([this] { AddFiles(state_, *platform_); });
-}
-void TForm1::mmcClick() {
-  Guarded([this] { HideSelected(state_, *platform_); });
-}
-void TForm1::mmpClick() {
-  Guarded([this] { ShowSelected(state_, *platform_); });
-}
+void TForm1::mmopClick() { AddFolder(state_, *platform_); }
+void TForm1::mmofClick() { AddFiles(state_, *platform_); }
+void TForm1::mmcClick() { HideSelected(state_, *platform_); }
+void TForm1::mmpClick() { ShowSelected(state_, *platform_); }
 void TForm1::mmvClick() {
-  // Exactly as the close box: FormClose decides.
-  ::SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+  // Exactly as the close box, once this command has left the event
+  // boundary: FormClose decides. A queue too full to take it loses the
+  // request as it would lose the click.
+  ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
-void TForm1::mmsClick() {
-  Guarded([this] { SaveList(state_, *platform_); });
-}
-void TForm1::mmuClick() {
-  Guarded([this] { DeleteSelected(state_, *platform_); });
-}
-void TForm1::mmuvClick() {
-  Guarded([this] { DeleteAll(state_, *platform_); });
-}
-void TForm1::mmoClick() {
-  Guarded([this] { UndoChanges(state_, *platform_); });
-}
-void TForm1::mmiClick() {
-  Guarded([this] { ChangePassword(state_, *platform_, *this); });
-}
-void TForm1::mmc3Click() {
-  Guarded([this] { TForm2::ShowModal(instance_, hwnd_); });
-}
-void TForm1::mmb1Click() {
-  Guarded([this] { OpenSelectedFile(*platform_); });
-}
-void TForm1::mmn1Click() {
-  Guarded([this] { OpenContainingFolder(*platform_); });
-}
-void TForm1::mmm1Click() {
-  Guarded([this] { OpenSelectedFolder(*platform_); });
-}
-void TForm1::OpenSelected() {
-  Guarded([this] { ::OpenSelected(*platform_); });
-}
+void TForm1::mmsClick() { SaveList(state_, *platform_); }
+void TForm1::mmuClick() { DeleteSelected(state_, *platform_); }
+void TForm1::mmuvClick() { DeleteAll(state_, *platform_); }
+void TForm1::mmoClick() { UndoChanges(state_, *platform_); }
+void TForm1::mmiClick() { ChangePassword(state_, *platform_, *this); }
+void TForm1::mmc3Click() { TForm2::ShowModal(instance_, hwnd_); }
+void TForm1::mmb1Click() { OpenSelectedFile(*platform_); }
+void TForm1::mmn1Click() { OpenContainingFolder(*platform_); }
+void TForm1::mmm1Click() { OpenSelectedFolder(*platform_); }
+void TForm1::OpenSelected() { ::OpenSelected(*platform_); }
 
 std::string TForm1::PasswordText() {
   // The field holds only characters that Windows-1251 has (OnPasswordChanged).
@@ -600,11 +560,7 @@ std::string TForm1::PasswordText() {
 bool TForm1::PasswordFieldReady() { return timerFired_; }
 
 void TForm1::SetLockedMenusEnabled(bool enabled) {
-  HMENU bar = ::GetMenu(hwnd_);
-  for (int position : LockedMenuPositions()) {
-    // The previous state that EnableMenuItem returns is of no interest.
-    ::EnableMenuItem(bar, static_cast<UINT>(position), MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
-  }
+  EnableLockedMenus(::GetMenu(hwnd_), enabled);
   ::DrawMenuBar(hwnd_);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "Form1Description.h"
+#include "app/CommandTable.h"
+#include "app/Form1Handlers.h"
 #include "app/ProgramState.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
@@ -21,8 +23,9 @@
 // The main window: the list view, the entry panel with the password field,
 // the command button bar and the main menu, built from the window
 // description. It owns the program state; every handler is a thin call into
-// the logic.
-class TForm1 : public LockView {
+// the logic. Keys, menu items and buttons find their command in the command
+// table, and RunCommand runs it inside the event boundary.
+class TForm1 : public LockView, public Form1Handlers {
  public:
   static constexpr UINT_PTR kTimer1 = 1;
   static constexpr UINT kTimer1Interval = 3000;
@@ -62,7 +65,25 @@ class TForm1 : public LockView {
   bool FormShortCut(WORD virtualKey);
   void WMDropFiles(HDROP drop);
 
-  void Panel3Click();
+  // The command handlers, each run by RunCommand for its row of the command
+  // table.
+  void Panel3Click() override;
+  void mmopClick() override;
+  void mmofClick() override;
+  void mmcClick() override;
+  void mmpClick() override;
+  void mmvClick() override;
+  void mmsClick() override;
+  void mmuClick() override;
+  void mmuvClick() override;
+  void mmoClick() override;
+  void mmiClick() override;
+  void mmc3Click() override;
+  void mmb1Click() override;
+  void mmn1Click() override;
+  void mmm1Click() override;
+
+  // The command buttons' own events. Panel3Click is the unlock itself, above.
   void Panel4Click();
   void Panel5Click();
   void Panel6Click();
@@ -83,21 +104,6 @@ class TForm1 : public LockView {
   void Panel7MouseUp();
   void Panel8MouseUp();
   void Panel9MouseUp();
-
-  void mmopClick();
-  void mmofClick();
-  void mmcClick();
-  void mmpClick();
-  void mmvClick();
-  void mmsClick();
-  void mmuClick();
-  void mmuvClick();
-  void mmoClick();
-  void mmiClick();
-  void mmc3Click();
-  void mmb1Click();
-  void mmn1Click();
-  void mmm1Click();
 
   std::string PasswordText() override;
   bool PasswordFieldReady() override;
@@ -135,7 +141,7 @@ class TForm1 : public LockView {
   // The colours of a list box or edit whose description gives it colours of
   // its own; nothing for the system's colours.
   std::optional<LRESULT> OnControlColours(HWND control, HDC dc) const;
-  void OnMenuCommand(UINT command);
+  void OnMenuCommand(UINT id);
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
   bool OnQueryEndSession();
   bool IsOwnWindow(HWND hwnd) const;
@@ -146,7 +152,11 @@ class TForm1 : public LockView {
   void MoveFocusByTab(bool backwards);
   void SetLockedMenusEnabled(bool enabled);
   void SetPressedLook(ControlId button, bool pressed);
-  void OpenSelected();
+  void OpenSelected() override;
+  // The one place that runs a command, inside the event boundary.
+  void RunCommand(CommandId command);
+  // The command of a button, run as its click.
+  void ClickButton(ControlId button);
 
   // The event boundary: a file error stops the command where it was and is
   // shown in the error box. Returns false when the command failed.

@@ -54,7 +54,7 @@ TEST(Form1Closing, EveryWayOfClosingSavesAChangedList) {
          ::PostMessageW(h.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
          h.Pump();
        }},
-      {"Выход", [](FormHarness& h) { h.MenuCommand(kCmdExit); }},
+      {"Выход", [](FormHarness& h) { h.MenuCommand(MenuCommandId(CommandId::Exit)); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.label);
@@ -263,7 +263,7 @@ TEST_F(Form1Commands, HelpOpensModallyAlsoWhileLockedAndGivesTheFocusBack) {
   });
   harness.FirePromptTimer();
   harness.TypeKeys("ab");
-  harness.MenuCommand(kCmdHelp);
+  harness.MenuCommand(MenuCommandId(CommandId::Help));
 
   ASSERT_EQ(harness.Catcher().Windows().size(), 1u);
   EXPECT_EQ(harness.Catcher().Windows()[0].className, L"TForm2");

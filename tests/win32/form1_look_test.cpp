@@ -94,7 +94,7 @@ TEST_F(Form1Look, MenuTreeHasItsCaptionsInOrderWithoutShortcuts) {
     HMENU menu = ::GetSubMenu(bar, static_cast<int>(m));
     if (expected[m].items.empty()) {
       EXPECT_EQ(menu, nullptr) << "an item of the bar itself";
-      EXPECT_EQ(::GetMenuItemID(bar, static_cast<int>(m)), kCmdHelp);
+      EXPECT_EQ(::GetMenuItemID(bar, static_cast<int>(m)), MenuCommandId(CommandId::Help));
       continue;
     }
     ASSERT_NE(menu, nullptr);

@@ -227,7 +227,7 @@ TEST_F(Form1Password, ChangingThePasswordLocksTheWindowUntilANewOneIsTyped) {
   harness.Drop({harness.Folder() / L"Photos"});
   ASSERT_EQ(harness.ListLines().size(), 1u);
 
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   EXPECT_TRUE(Locked());
   EXPECT_TRUE(MenusDisabled(harness.Window()));
   EXPECT_TRUE(harness.ListLines().empty());
