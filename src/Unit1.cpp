@@ -191,6 +191,8 @@ const ButtonPanel& TForm1::Panel(ControlId id) const {
   return *control.panel;
 }
 
+void TForm1::ReplaceUi(Ui& ui) { platform_ = std::make_unique<Platform>(Platform{*disk_, *list_, ui}); }
+
 void TForm1::Show(int showCommand) {
   // The return value says whether the window was visible before.
   ::ShowWindow(hwnd_, showCommand);
@@ -262,11 +264,11 @@ bool TForm1::Guarded(Command&& command) {
     command();
     ok = true;
   } catch (const FileError& error) {
-    ui_->ShowFileError(error);
+    platform_->ui.ShowFileError(error);
   } catch (const std::exception& error) {
     // Anything else that escapes a command is a fault of the program; say so
     // instead of letting it unwind through the window system.
-    ui_->ShowMessage(error.what());
+    platform_->ui.ShowMessage(error.what());
   }
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {

@@ -51,6 +51,10 @@ class TForm1 : public LockView, public Form1Handlers {
   // moves the focus.
   bool PreTranslateMessage(MSG& message);
 
+  // For tests: the commands show, ask and open through `ui` from now on
+  // instead of through the window's own boxes, dialogs and shell.
+  void ReplaceUi(Ui& ui);
+
   HWND ControlHandle(ControlId id) const;
   // The panel of a Bar or Button control.
   const ButtonPanel& Panel(ControlId id) const;
