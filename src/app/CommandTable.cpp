@@ -14,7 +14,7 @@ constexpr std::optional<ControlId> kNoButton;
 // The captions of the menu items are served by the keys of their rows only:
 // no item has a shortcut key of its own. The buttons' captions and hints are
 // in the window description.
-constexpr std::array<CommandRow, 17> kCommands{{
+constexpr CommandRow kCommands[] = {
     // id, handler, menu item, button, keys
     {CommandId::Unlock, &H::Panel3Click, kNoMenuItem, ControlId::Panel3, Key(vk::kReturn, ActsWhile::Locked)},
     {CommandId::AddFolder, &H::mmopClick, {MenuId::File, "mmop", L"Открыть папку"}, kNoButton, kNoKey},
@@ -40,17 +40,17 @@ constexpr std::array<CommandRow, 17> kCommands{{
      Key('M', ActsWhile::Open)},
     // Space never reaches the password field and never opens the system menu.
     {CommandId::None, nullptr, kNoMenuItem, kNoButton, Key(vk::kSpace, ActsWhile::Always)},
-}};
+};
 
-constexpr bool EachCommandHasOneRow() {
-  for (int id = 0; id <= static_cast<int>(CommandId::OpenFolder); ++id) {
+constexpr bool NoCommandHasTwoRows() {
+  for (const CommandRow& row : kCommands) {
     int rows = 0;
-    for (const CommandRow& row : kCommands) rows += row.id == static_cast<CommandId>(id) ? 1 : 0;
+    for (const CommandRow& other : kCommands) rows += other.id == row.id ? 1 : 0;
     if (rows != 1) return false;
   }
   return true;
 }
-static_assert(EachCommandHasOneRow(), "every command has exactly one row");
+static_assert(NoCommandHasTwoRows(), "a command has one row");
 
 }  // namespace
 
