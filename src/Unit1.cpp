@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Form1Menu.h"
 #include "Unit2.h"
+#include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
 #include "gate/PasswordLimit.h"
@@ -18,6 +20,7 @@
 #include "open/OpenEntry.h"
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/ProcessPaths.h"
+#include "platform/win32/ShellNameText.h"
 #include "res/resource.h"
 #include "toolkit/Brushes.h"
 #include "toolkit/Dpi.h"
@@ -258,18 +261,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 template <typename Command>
 bool TForm1::Guarded(Command&& command) {
-  bool ok = false;
   ++runningCommands_;
-  try {
-    command();
-    ok = true;
-  } catch (const FileError& error) {
-    platform_->ui.ShowFileError(error);
-  } catch (const std::exception& error) {
-    // Anything else that escapes a command is a fault of the program; say so
-    // instead of letting it unwind through the window system.
-    platform_->ui.ShowMessage(error.what());
-  }
+  const bool ok = RunGuarded(platform_->ui, std::forward<Command>(command));
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;
@@ -490,11 +483,8 @@ void TForm1::WMDropFiles(HDROP drop) {
   TakeFocus();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedPathLength);
   if (!name) return;
-  // A name that Windows-1251 cannot hold would become another name.
-  const std::optional<std::string> path = NarrowExact(*name);
-  if (!path) return;
   const bool locked = EntryPanelVisible();
-  Guarded([&] { DropItem(state_, *platform_, *path, locked); });
+  Guarded([&] { DropItem(state_, *platform_, ToShellNames({*name}), locked); });
 }
 
 void TForm1::RunCommand(CommandId command) {

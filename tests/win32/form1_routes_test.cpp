@@ -36,13 +36,16 @@ class RecordingUi : public Ui {
   void ShowFileError(const FileError& error) override { calls.push_back(L"error box: " + Widen(error.Path())); }
   void SetCursor(MouseCursor) override {}
   void ShellOpen(const std::string& target) override { calls.push_back(L"shell: " + Widen(target)); }
-  std::optional<std::string> SelectDirectory(const std::string&) override {
+  std::optional<ShellNames> SelectDirectory(const std::string&) override {
     calls.push_back(L"folder browser");
     return std::nullopt;
   }
-  std::optional<std::vector<std::string>> OpenFiles() override {
+  std::optional<ShellNames> OpenFiles() override {
     calls.push_back(L"file dialog");
     return std::nullopt;
+  }
+  void ShowRefusedNames(const std::string& line, const std::vector<std::string>&) override {
+    calls.push_back(L"refused names: " + Widen(line));
   }
 };
 
@@ -357,10 +360,10 @@ TEST(Form1Routes, EveryRouteRunsItsOwnCommand) {
          }}}},
       {"change the password", {Menu(L"Изменить пароль")},
        {{Selected::Photos, [](Outcome& o) {
+           // The old password file stays until the next unlock stores the new one.
            o.window = L"locked";
            o.listFile = o.lines;
            o.lines.clear();
-           o.passwordFile = false;
          }}}},
       {"help", {Menu(L"Справка")}, {{Selected::Photos, [](Outcome& o) { o.help = true; }}}},
       {"open the entry", {Click(L"ОТКРЫТЬ"), Press(VK_RETURN)},
