@@ -244,7 +244,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
-      if (const std::optional<LRESULT> brush = OnControlColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
+      if (const std::optional<LRESULT> brush =
+              OnControlColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
         return *brush;
       }
       break;
