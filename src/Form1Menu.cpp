@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/win32/ScopedWin.h"
 #include "toolkit/WindowError.h"
 
 namespace {
@@ -25,26 +26,6 @@ constexpr std::array<BarMenu, 4> kBar{{
 void Check(BOOL ok) {
   if (!ok) throw WindowError("AppendMenuW");
 }
-
-// Until the bar is handed to the window, it is ours to destroy on failure.
-class MenuOwner {
- public:
-  explicit MenuOwner(HMENU menu) : menu_(menu) {}
-  ~MenuOwner() {
-    if (menu_ != nullptr) ::DestroyMenu(menu_);
-  }
-  MenuOwner(const MenuOwner&) = delete;
-  MenuOwner& operator=(const MenuOwner&) = delete;
-  HMENU Get() const { return menu_; }
-  HMENU Release() {
-    HMENU menu = menu_;
-    menu_ = nullptr;
-    return menu;
-  }
-
- private:
-  HMENU menu_;
-};
 
 void AppendItems(HMENU menu, MenuId which) {
   for (const CommandRow& row : CommandTable()) {
@@ -73,14 +54,15 @@ std::optional<CommandId> CommandOfMenuCommand(UINT id) {
 }
 
 HMENU BuildMainMenu() {
-  MenuOwner bar(::CreateMenu());
+  // Until the bar is handed to the window, it is ours to destroy on failure.
+  ScopedMenu bar(::CreateMenu());
   if (bar.Get() == nullptr) throw WindowError("CreateMenu");
   for (const BarMenu& slot : kBar) {
     if (slot.menu == MenuId::Bar) {
       AppendItems(bar.Get(), MenuId::Bar);
       continue;
     }
-    MenuOwner popup(::CreatePopupMenu());
+    ScopedMenu popup(::CreatePopupMenu());
     if (popup.Get() == nullptr) throw WindowError("CreatePopupMenu");
     AppendItems(popup.Get(), slot.menu);
     Check(::AppendMenuW(bar.Get(), MF_POPUP | MF_STRING | MF_GRAYED, reinterpret_cast<UINT_PTR>(popup.Get()),

@@ -12,20 +12,11 @@
 
 #include "Form1Menu.h"
 #include "support/FormHarness.h"
+#include "support/Menus.h"
 #include "support/PanelProbe.h"
 #include "support/Text.h"
 
 namespace {
-
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[256] = {};
-  ::GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
-  return text;
-}
-
-bool MenuEnabled(HMENU menu, int position) {
-  return (::GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
-}
 
 LOGFONTW FontOf(HWND hwnd) {
   LOGFONTW font{};

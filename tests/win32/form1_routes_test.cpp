@@ -16,6 +16,7 @@
 #include "platform/Ui.h"
 #include "platform/win32/Cp1251.h"
 #include "support/FormHarness.h"
+#include "support/Menus.h"
 #include "support/Text.h"
 
 namespace {
@@ -93,36 +94,6 @@ std::string Label(const Route& route) {
                                                   : "key code " + std::to_string(route.key);
   }
   return {};
-}
-
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[256] = {};
-  ::GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
-  return text;
-}
-
-bool Enabled(HMENU menu, int position) {
-  return (::GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
-}
-
-struct FoundItem {
-  UINT id;
-  bool reachable;  // its menu, and the item itself, are enabled
-};
-
-std::optional<FoundItem> FindMenuItem(HWND window, const std::wstring& caption) {
-  HMENU bar = ::GetMenu(window);
-  for (int m = 0; m < ::GetMenuItemCount(bar); ++m) {
-    HMENU menu = ::GetSubMenu(bar, m);
-    if (menu == nullptr) {
-      if (MenuText(bar, m) == caption) return FoundItem{::GetMenuItemID(bar, m), Enabled(bar, m)};
-      continue;
-    }
-    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
-      if (MenuText(menu, i) == caption) return FoundItem{::GetMenuItemID(menu, i), Enabled(bar, m) && Enabled(menu, i)};
-    }
-  }
-  return std::nullopt;
 }
 
 HWND FindButton(HWND window, const std::wstring& caption) {
@@ -207,7 +178,7 @@ class Fixture {
   void Take(const Route& route) {
     switch (route.kind) {
       case Route::MenuItem: {
-        const std::optional<FoundItem> item = FindMenuItem(harness_.Window(), route.caption);
+        const std::optional<FoundMenuItem> item = FindMenuItem(harness_.Window(), route.caption);
         ASSERT_TRUE(item) << "no such item in the menu";
         ASSERT_TRUE(item->reachable) << "its menu cannot be used in this state";
         harness_.MenuCommand(item->id);
