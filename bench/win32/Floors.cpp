@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/FormDescription.h"
-#include "forms/MainMenu.h"
+#include "Form1Description.h"
+#include "Form1Menu.h"
 
 namespace {
 
@@ -55,33 +55,17 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
-HFONT Font(int pixels) {
-  return ::CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+HFONT Font(FontRole role) {
+  const FontDescription& font = DescriptionOf(role);
+  return ::CreateFontW(-font.designPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.face);
 }
 
-HMENU Menu() {
-  HMENU bar = ::CreateMenu();
-  HMENU current = nullptr;
-  for (const MenuEntry& entry : MainMenuEntries()) {
-    const UINT enabled = entry.enabled ? MF_ENABLED : MF_GRAYED;
-    switch (entry.kind) {
-      case MenuEntryKind::Menu:
-        current = ::CreatePopupMenu();
-        ::AppendMenuW(bar, MF_POPUP | enabled, reinterpret_cast<UINT_PTR>(current), entry.caption);
-        break;
-      case MenuEntryKind::Item:
-        ::AppendMenuW(current, MF_STRING | enabled, entry.command, entry.caption);
-        break;
-      case MenuEntryKind::Separator:
-        ::AppendMenuW(current, MF_SEPARATOR, 0, nullptr);
-        break;
-      case MenuEntryKind::BarItem:
-        ::AppendMenuW(bar, MF_STRING | enabled, entry.command, entry.caption);
-        break;
-    }
+COLORREF ButtonColour() {
+  for (const ControlDescription& control : MainFormControls()) {
+    if (control.kind == ControlKind::Button) return control.colour;
   }
-  return bar;
+  return MainFormLook().colour;
 }
 
 }  // namespace
@@ -98,17 +82,17 @@ FloorWindow::FloorWindow(HINSTANCE instance) {
     windowClass.lpszClassName = L"FloorForm";
     ::RegisterClassW(&windowClass);
     windowClass.lpfnWndProc = PanelProc;
-    windowClass.hbrBackground = ::CreateSolidBrush(kButtonColour);
+    windowClass.hbrBackground = ::CreateSolidBrush(ButtonColour());
     windowClass.lpszClassName = L"FloorPanel";
     ::RegisterClassW(&windowClass);
   }
 
-  formFont_ = Font(11);
-  entryFont_ = Font(13);
+  formFont_ = Font(FontRole::Form);
+  entryFont_ = Font(FontRole::Entry);
   RECT outer{0, 0, look.clientSize.cx, look.clientSize.cy};
   ::AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, TRUE, 0);
   form_ = ::CreateWindowExW(0, L"FloorForm", look.caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                            CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, Menu(),
+                            CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, BuildMainMenu(),
                             instance, nullptr);
   if (form_ == nullptr || formFont_ == nullptr || entryFont_ == nullptr) throw std::runtime_error("floor: no window");
 
@@ -139,8 +123,6 @@ FloorWindow::FloorWindow(HINSTANCE instance) {
   entryPanel_ = made[static_cast<size_t>(ControlId::Panel2)];
   ::SetWindowPos(entryPanel_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ::SetWindowTextW(made[static_cast<size_t>(ControlId::Edit1)], L"              Введите пароль");
-  HMENU bar = ::GetMenu(form_);
-  for (int position : LockedMenuPositions()) ::EnableMenuItem(bar, position, MF_BYPOSITION | MF_GRAYED);
 }
 
 FloorWindow::~FloorWindow() {
@@ -161,8 +143,7 @@ void FloorWindow::Show(int showCommand) {
 
 void FloorWindow::ShowOpenState() {
   ::ShowWindow(entryPanel_, SW_HIDE);
-  HMENU bar = ::GetMenu(form_);
-  for (int position : LockedMenuPositions()) ::EnableMenuItem(bar, position, MF_BYPOSITION | MF_ENABLED);
+  EnableLockedMenus(::GetMenu(form_), true);
   ::DrawMenuBar(form_);
 }
 

@@ -5,12 +5,13 @@
 #include <string>
 
 // The floors: the program's essential work written as plainly as Win32
-// allows, with nothing of the program's own code.
+// allows.
 
-// A plain window of the main window's shape: the same menu, list box,
-// password field, bars and buttons with their captions, colours and fonts,
-// made with nothing but CreateWindowEx, locked (the entry panel over the
-// button bar, the menus disabled). Created hidden.
+// A plain window of the main window's shape: the same list box, password
+// field, bars and buttons with their captions, colours and fonts, made with
+// nothing but CreateWindowEx from the window's description, and the same menu
+// (the program's own, built from its command table); locked (the entry panel
+// over the button bar, the menus disabled). Created hidden.
 class FloorWindow {
  public:
   explicit FloorWindow(HINSTANCE instance);

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "forms/ScopedWin.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
 #include "list/Entry.h"
 #include "platform/win32/Cp1251.h"
+#include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Disk.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "BenchClock.h"
+#include "MessageLoop.h"
 #include "Unit1.h"
-#include "forms/MessageLoop.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   const HRESULT ole = ::OleInitialize(nullptr);

@@ -19,9 +19,9 @@
 
 #include "BenchKit.h"
 #include "Floors.h"
+#include "MessageLoop.h"
 #include "Unit1.h"
 #include "UnlockFixture.h"
-#include "forms/MessageLoop.h"
 
 namespace {
 
@@ -158,7 +158,9 @@ const std::vector<Plan>& Plans() {
   return plans;
 }
 
-constexpr int kPairs = 5;
+// Pairs of runs per shape: more where a run is short and the machine's
+// noise weighs more.
+int PairsFor(const UnlockShape& shape) { return shape.entries <= 10000 ? 7 : 5; }
 
 void RunPlan(const std::wstring& root, const Plan& plan) {
   UnlockFixture fixture(root, plan.shape);
@@ -186,7 +188,7 @@ void RunPlan(const std::wstring& root, const Plan& plan) {
   std::vector<ChildFigures> programRuns;
   std::vector<ChildFigures> floorRuns;
   const PairedRuns times = RunPairs(
-      kPairs,
+      PairsFor(shape),
       [&] {
         programRuns.push_back(RunSide(L"program", fixture.NextFolder(), false));
         return programRuns.back().ms;

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
 #include "support/FormHarness.h"
 
 namespace {
@@ -63,7 +63,7 @@ class Bystander {
         DWORD_PTR answer = TRUE;
         ::SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 10000, &answer);
         sessionEndAnswer_ = static_cast<LRESULT>(answer);
-        ::SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(kCmdDeleteAll, 0), 0, SMTO_NORMAL, 10000, &answer);
+        ::SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(MenuCommandId(CommandId::DeleteAll), 0), 0, SMTO_NORMAL, 10000, &answer);
       }
       ::Sleep(5);
     }

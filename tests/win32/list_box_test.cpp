@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../unit/list_view_cases.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32ListView.h"
 #include "support/RefusingListBox.h"
 

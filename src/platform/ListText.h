@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The list text: lines split at CR LF, a lone CR or a lone LF, ending at the
+// The text of a list view (ListView::Text and SetText), the same for every
+// implementation: lines split at CR LF, a lone CR or a lone LF, ending at the
 // first NUL; a final line break adds no empty line.
 
 // Calls `onLine` with each line of `text` in order, without copying any.
