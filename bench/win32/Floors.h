@@ -7,6 +7,11 @@
 // The floors: the program's essential work written as plainly as Win32
 // allows.
 
+// The whole content of a file, read in one transfer, and a file made to hold
+// `bytes`; both throw std::runtime_error on failure.
+std::string ReadWholeFile(const std::wstring& path);
+void WriteWholeFile(const std::wstring& path, const std::string& bytes);
+
 // A plain window of the main window's shape: the same list box, password
 // field, bars and buttons with their captions, colours and fonts, made with
 // nothing but CreateWindowEx from the window's description, and the same menu

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "Floors.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
 #include "list/Entry.h"
@@ -28,14 +29,6 @@ void MakeFile(const std::wstring& path) {
   ::CloseHandle(file);
 }
 
-void WriteWholeFile(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create a fixture list");
-  DWORD written = 0;
-  const BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  ::CloseHandle(file);
-  if (!ok || written != bytes.size()) throw std::runtime_error("cannot write a fixture list");
-}
 
 std::wstring FolderOf(const std::wstring& items, int i) {
   wchar_t name[16];

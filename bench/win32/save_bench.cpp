@@ -33,16 +33,6 @@ std::string Entries(const std::string& folder, int count) {
   return text;
 }
 
-std::string ReadBack(const std::wstring& path) {
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string bytes;
-  char buffer[65536];
-  DWORD got = 0;
-  while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-  ::CloseHandle(file);
-  return bytes;
-}
 
 void RunShape(const std::wstring& root, int count) {
   const std::wstring folder = root + L"\\save-" + std::to_wstring(count);
@@ -82,7 +72,7 @@ void RunShape(const std::wstring& root, int count) {
         FloorSave(floorWindow.List(), floorTarget);
         return NowMs() - start;
       });
-  if (ReadBack(data + L"\\Latent list OX.ini") != ReadBack(floorTarget))
+  if (ReadWholeFile(data + L"\\Latent list OX.ini") != ReadWholeFile(floorTarget))
     throw std::runtime_error("program and floor wrote different files");
   PrintRow("save, " + std::to_string(count) + " entries", runs, "ms");
 }
