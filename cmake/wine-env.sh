@@ -78,6 +78,29 @@ REG
   fi
 }
 
+# The help text is set in "Times New Roman", which Wine lacks: its stand-in
+# is a wider face that cuts the long lines. Liberation Serif has the same
+# metrics, so the lines break where they do on Windows; Wine finds it through
+# fontconfig. Checked at every start, so prefixes made before this rule get it
+# too; run with the server up.
+times_new_roman() {
+  if [ ! -f /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf ]; then
+    echo "wine-env: Liberation Serif missing (package fonts-liberation)" >&2
+    exit 1
+  fi
+  grep -q '^"Times New Roman"="Liberation Serif"' "$prefix/user.reg" 2>/dev/null && return
+  local reg="$dir/fonts.reg"
+  cat >"$reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Times New Roman"="Liberation Serif"
+REG
+  # The running server keeps the key and writes it to user.reg later; a start
+  # before that writes it once more, which changes nothing.
+  DISPLAY=":$(cat "$dir/display")" wine regedit "$reg" >/dev/null 2>&1 </dev/null
+}
+
 # The shell's Desktop is a link to $HOME; a folder of the prefix's own keeps
 # what the tests put there (the folder browser starts at the Desktop) out of it.
 own_desktop() {
@@ -97,6 +120,7 @@ case "$action" in
     own_desktop
     # A persistent server left by an interrupted run is reused: -p then fails.
     DISPLAY=":$(cat "$dir/display")" wineserver -p >/dev/null 2>&1 </dev/null || true
+    times_new_roman
     # Wine's own services start with the first program and inherit its output
     # pipes; started here, detached, they cannot keep a test's pipe open (CTest
     # would wait on it until the server ends).
