@@ -27,7 +27,9 @@ start_display() {
   local n pid
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$dir/xvfb.log" 2>&1 9>&- &
+    # A session of its own: Ctrl+C in the caller's terminal must not take the
+    # display down under the programs still on it; stop ends it after them.
+    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$dir/xvfb.log" 2>&1 9>&- &
     pid=$!
     echo "$pid" >"$dir/xvfb.pid"
     for _ in $(seq 1 100); do
@@ -129,10 +131,14 @@ case "$action" in
     ;;
   stop)
     wineserver -k >/dev/null 2>&1 || true
-    if [ -f "$dir/xvfb.pid" ]; then
+    # Its processes go before their display does, or they die of X errors.
+    wineserver -w >/dev/null 2>&1 || true
+    # A display the caller gave is not this world's to end.
+    if [ -z "${OMBRIX_USE_DISPLAY:-}" ] && [ -f "$dir/xvfb.pid" ]; then
       kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-      rm -f "$dir/xvfb.pid" "$dir/display"
+      rm -f "$dir/xvfb.pid"
     fi
+    rm -f "$dir/display"
     ;;
   *)
     echo "usage: wine-env.sh start|stop DIR" >&2
