@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Unit2.h"
+#include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
 #include "forms/Dpi.h"
@@ -21,6 +23,7 @@
 #include "open/OpenEntry.h"
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/ProcessPaths.h"
+#include "platform/win32/ShellNameText.h"
 #include "res/resource.h"
 
 namespace {
@@ -288,18 +291,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 template <typename Command>
 bool TForm1::Guarded(Command&& command) {
-  bool ok = false;
   ++runningCommands_;
-  try {
-    command();
-    ok = true;
-  } catch (const FileError& error) {
-    ui_->ShowFileError(error);
-  } catch (const std::exception& error) {
-    // Anything else that escapes a command is a fault of the program; say so
-    // instead of letting it unwind through the window system.
-    ui_->ShowMessage(error.what());
-  }
+  const bool ok = RunGuarded(*ui_, std::forward<Command>(command));
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;
@@ -537,11 +530,8 @@ void TForm1::WMDropFiles(HDROP drop) {
   TakeFocus();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedName);
   if (!name) return;
-  // A name that Windows-1251 cannot hold would become another name.
-  const std::optional<std::string> path = NarrowExact(*name);
-  if (!path) return;
   const bool locked = EntryPanelVisible();
-  Guarded([&] { DropItem(state_, *platform_, *path, locked); });
+  Guarded([&] { DropItem(state_, *platform_, ToShellNames({*name}), locked); });
 }
 
 void TForm1::Panel3Click() {

@@ -145,8 +145,8 @@ class TForm1 : public LockView {
   void SetPressedLook(ControlId button, bool pressed);
   void OpenSelected();
 
-  // The event boundary: a file error stops the command where it was and is
-  // shown in the error box. Returns false when the command failed.
+  // The event boundary (RunGuarded): whatever the command throws stops it
+  // where it was and is shown. Returns false when the command failed.
   template <typename Command>
   bool Guarded(Command&& command);
 

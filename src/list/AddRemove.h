@@ -9,9 +9,9 @@
 void AddFolder(ProgramState& state, Platform& platform);
 // Открыть файл: files from the file dialog, or the dropped one.
 void AddFiles(ProgramState& state, Platform& platform);
-// A name dropped on the window (only the first of a drop). Ignored while the
-// window is locked and for names that are neither a folder nor a file.
-void DropItem(ProgramState& state, Platform& platform, const std::string& path, bool windowLocked);
+// The first name of a drop on the window, the only one taken. Ignored while
+// the window is locked and for names that are neither a folder nor a file.
+void DropItem(ProgramState& state, Platform& platform, const ShellNames& dropped, bool windowLocked);
 // Удалить: the selected entry, behind the selection guard.
 void DeleteSelected(ProgramState& state, Platform& platform);
 // Удалить всё.
