@@ -81,10 +81,10 @@ REG
 }
 
 # The help text is set in "Times New Roman", which Wine lacks: its stand-in
-# is a wider face that cuts the long lines. Liberation Serif has the same
-# metrics, so the lines break where they do on Windows; Wine finds it through
-# fontconfig. Checked at every start, so prefixes made before this rule get it
-# too; run with the server up.
+# is a wider face that cuts most of the lines. Liberation Serif has the same
+# metrics, so each line takes the width it has on Windows; Wine finds it
+# through fontconfig. Checked at every start, so prefixes made before this
+# rule get it too; run with the server up.
 times_new_roman() {
   if [ ! -f /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf ]; then
     echo "wine-env: Liberation Serif missing (package fonts-liberation)" >&2
