@@ -24,6 +24,8 @@ trap '"$root/cmake/wine-env.sh" stop "$wine_dir"' EXIT
 
   drive="$WINE_DIR/prefix/dosdevices/d:"
   [ ! -e "$drive" ] || fail "the prefix has a drive D: already"
+  # A link left dangling by an interrupted run is the only thing removed.
+  rm -f "$drive"
   disk="$SCRATCH/disk"
   ln -s "$disk" "$drive"
   trap 'rm -f "$drive"; cleanup' EXIT
