@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "MessageLoop.h"
 #include "Unit1.h"
-#include "forms/MessageLoop.h"
 #include "platform/win32/SingleCopy.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/EventBoundary.h"
+#include "attributes/Attributes.h"
 #include "attributes/Reconcile.h"
 #include "files/StaleTempFiles.h"
 #include "gate/PasswordFile.h"
@@ -12,15 +13,12 @@
 
 namespace {
 
-constexpr int32_t kHiddenFolderAttributes = 0x16;  // Directory + System + Hidden
-constexpr uint32_t kHiddenAttributes = 0x06;       // System + Hidden
-
 // Creates the data folder when it is missing and keeps it System + Hidden.
 // MkDir throws when the folder cannot be made (a file of that name, say).
 void PrepareDataFolder(const ProgramState& state, Disk& disk) {
-  const std::string folder = state.ProgramDir + "\\" + kDataFolderName;
+  const std::string folder = DataFolderPath(state.ProgramDir);
   if (!disk.DirectoryExists(folder)) disk.MkDir(folder);
-  if (disk.FileGetAttr(folder) != kHiddenFolderAttributes) {
+  if (disk.FileGetAttr(folder) != static_cast<int32_t>(kAttrDirectory | kHiddenAttributes)) {
     // A refused write leaves the folder visible but harms nothing else.
     (void)disk.FileSetAttr(folder, kHiddenAttributes);
   }
@@ -96,7 +94,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
     return;
   }
   RemoveStaleTempFiles(platform.disk, {state.ListFilePath, state.PasswordFilePath});
-  ReconcileEntries(state, platform, true);
+  ReconcileEntries(state, platform, FocusList::Yes);
 }
 
 void ChangePassword(ProgramState& state, Platform& platform, LockView& view) {

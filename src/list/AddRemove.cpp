@@ -6,13 +6,6 @@
 
 namespace {
 
-// The longest name a drop may carry; a longer one is ignored rather than cut,
-// since a cut name could name another item.
-constexpr size_t kMaxDroppedPathLength = 1000;
-
-constexpr int32_t kDroppedFolder = 1;
-constexpr int32_t kDroppedFile = 2;
-
 constexpr const char* kRefusedNamesLine =
     "Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.";
 
@@ -38,8 +31,8 @@ void SelectLastAndMarkModified(ProgramState& state, ListView& list) {
 
 void AddFolder(ProgramState& state, Platform& platform) {
   std::string path;
-  if (state.DropKind != 0) {
-    state.DropKind = 0;
+  if (state.DropKind != kNoDrop) {
+    state.DropKind = kNoDrop;
     path = state.DroppedPath;
   } else {
     const auto chosen = platform.ui.SelectDirectory("Выберите папку");
@@ -61,8 +54,8 @@ void AddFolder(ProgramState& state, Platform& platform) {
 
 void AddFiles(ProgramState& state, Platform& platform) {
   ListView& list = platform.list;
-  if (state.DropKind != 0) {
-    state.DropKind = 0;
+  if (state.DropKind != kNoDrop) {
+    state.DropKind = kNoDrop;
     if (state.DroppedPath == state.ExeName) return;
     AppendEntry(state, list, state.DroppedPath, EntryKind::File);
     SelectLastAndMarkModified(state, list);

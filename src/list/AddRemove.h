@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "app/ProgramState.h"
 #include "platform/Platform.h"
+
+// The longest name a drop may carry; a longer one is ignored rather than cut,
+// since a cut name could name another item.
+inline constexpr size_t kMaxDroppedPathLength = 1000;
 
 // Открыть папку: a folder from the folder browser, or the dropped one.
 void AddFolder(ProgramState& state, Platform& platform);

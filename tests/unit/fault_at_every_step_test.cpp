@@ -19,7 +19,7 @@
 #include "gate/Unlock.h"
 #include "list/Entry.h"
 #include "list/ListFile.h"
-#include "list/ListText.h"
+#include "platform/ListText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
 #include "support/Dialogs.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
@@ -60,7 +60,7 @@ TEST(Form1Closing, EveryWayOfClosingSavesAChangedList) {
          ::PostMessageW(h.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
          h.Pump();
        }},
-      {"Выход", [](FormHarness& h) { h.MenuCommand(kCmdExit); }},
+      {"Выход", [](FormHarness& h) { h.MenuCommand(MenuCommandId(CommandId::Exit)); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.label);
@@ -286,7 +286,7 @@ TEST_F(Form1Commands, NamesThatWindows1251CannotHoldAreRefusedInOneBoxFromEveryR
   harness.Catcher().OnCaught([&](HWND dialog) {
     if (!IsMessageBox(dialog)) SelectInFolderBrowser(dialog, chineseFolder);
   });
-  harness.MenuCommand(kCmdOpenFolder);
+  harness.MenuCommand(MenuCommandId(CommandId::AddFolder));
   // The dialog itself is caught too, with no text of its own.
   expected = {L"", kRefusedLine + L"\n" + chineseFolder};
   EXPECT_EQ(harness.Catcher().Messages(), expected) << "folder browser, not \"Этой папки нет.\"";
@@ -296,7 +296,7 @@ TEST_F(Form1Commands, NamesThatWindows1251CannotHoldAreRefusedInOneBoxFromEveryR
   harness.Catcher().OnCaught([&](HWND dialog) {
     if (!IsMessageBox(dialog)) TypeIntoFileDialog(dialog, L"\"" + chineseFile + L"\" \"" + notes + L"\"");
   });
-  harness.MenuCommand(kCmdOpenFiles);
+  harness.MenuCommand(MenuCommandId(CommandId::AddFiles));
   expected = {L"", kRefusedLine + L"\n" + chineseFile};
   EXPECT_EQ(harness.Catcher().Messages(), expected) << "file dialog";
   EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{notes + kFileMarker}) << "the other name is added";
@@ -311,7 +311,7 @@ TEST_F(Form1Commands, HelpOpensModallyAlsoWhileLockedAndGivesTheFocusBack) {
   });
   harness.FirePromptTimer();
   harness.TypeKeys("ab");
-  harness.MenuCommand(kCmdHelp);
+  harness.MenuCommand(MenuCommandId(CommandId::Help));
 
   ASSERT_EQ(harness.Catcher().Windows().size(), 1u);
   EXPECT_EQ(harness.Catcher().Windows()[0].className, L"TForm2");

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
-#include "forms/ScopedWin.h"
+#include "Form1Menu.h"
+#include "platform/win32/ScopedWin.h"
 #include "support/FormHarness.h"
 #include "support/RefusingListBox.h"
 #include "support/Text.h"
@@ -100,7 +100,7 @@ TEST_F(Form1ListFile, AHandWrittenListIsLoadedAndTheDiskFollowsIt) {
   harness.PressKey('X');
   EXPECT_TRUE(HiddenOnDisk(At(L"Photos")));
   EXPECT_EQ(harness.ListLines().front(), At(L"Photos") + kHiddenFolderText);
-  harness.MenuCommand(kCmdSave);
+  harness.MenuCommand(MenuCommandId(CommandId::Save));
   EXPECT_TRUE(harness.Catcher().Windows().empty());
   EXPECT_FALSE(harness.Form().State().ListModified);
 
@@ -123,7 +123,7 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   // MoveFileEx cannot put a file in place of a folder, on Windows or Wine.
   ASSERT_TRUE(::CreateDirectoryW(harness.ListFile().c_str(), nullptr));
 
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   ASSERT_EQ(harness.Catcher().Windows().size(), 1u) << "the error box";
   EXPECT_NE(harness.Catcher().Windows()[0].text.find(L"Latent list OX.ini"), std::wstring::npos)
       << Utf8(harness.Catcher().Windows()[0].text);
@@ -135,7 +135,7 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   EXPECT_EQ(oldPasswordFile.size(), 7u) << "the old password stays";
 
   ASSERT_TRUE(::RemoveDirectoryW(harness.ListFile().c_str()));
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   EXPECT_EQ(harness.Catcher().Windows().size(), 1u) << "no further box";
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
   EXPECT_TRUE(harness.ListLines().empty());

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
@@ -229,7 +229,7 @@ TEST_F(Form1Password, ChangingThePasswordLocksTheWindowUntilANewOneIsTyped) {
   ASSERT_EQ(harness.ListLines().size(), 1u);
 
   const std::string oldPasswordFile = ReadWholeFile(harness.PasswordFile());
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   EXPECT_TRUE(Locked());
   EXPECT_TRUE(MenusDisabled(harness.Window()));
   EXPECT_TRUE(harness.ListLines().empty());
@@ -258,7 +258,7 @@ TEST_F(Form1Password, APasswordChangeLeftPendingAtClosingKeepsTheOldPassword) {
   harness.Folder().MakeFolder(L"Photos");
   harness.Unlock("secret7");
   harness.Drop({harness.Folder() / L"Photos"});
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   ASSERT_TRUE(Locked());
   harness.Close();
   ASSERT_FALSE(harness.Form().Exists());
@@ -273,7 +273,7 @@ TEST_F(Form1Password, APasswordChangeLeftPendingAtClosingKeepsTheOldPassword) {
   EXPECT_FALSE(Locked());
   EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{harness.Folder() / L"Photos" + kFolderMarker});
 
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   harness.TypeKeys("fresh7");
   harness.PressKey(VK_RETURN);
   ASSERT_FALSE(Locked());

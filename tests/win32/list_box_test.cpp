@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32ListView.h"
 #include "support/RefusingListBox.h"
 

@@ -96,8 +96,10 @@ LaterStart StartAgain(const std::optional<InstanceNames>& names, DWORD patienceM
                       const std::function<void()>& meanwhile = {}) {
   std::atomic<bool> done{false};
   LaterStart result;
+  // Taken before the thread starts: `meanwhile` may be well on its way by the
+  // time the thread runs, and what it waits out must count whole.
+  const Clock::time_point begin = Clock::now();
   std::thread start([&] {
-    const Clock::time_point begin = Clock::now();
     const SingleCopy copy(names, patienceMs);
     result.otherCopyRuns = copy.OtherCopyRuns();
     result.took = Clock::now() - begin;

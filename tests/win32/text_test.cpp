@@ -294,24 +294,30 @@ TEST(Win32UiTest, SelectDirectoryGivesTheChosenFolderInWindows1251) {
   EXPECT_EQ(ui.SelectDirectory(caption), std::nullopt) << "cancelled";
 }
 
-TEST(ProcessPathsTest, CurrentDirectoryComesAsWindows1251OrNotAtAll) {
+// The program state takes both paths through NarrowLossy (FormCreate): a
+// character that Windows-1251 cannot hold becomes '?', which no file name may
+// contain, so the path names nothing instead of a look-alike.
+TEST(ProcessPathsTest, TheCurrentDirectoryReachesTheProgramStateInWindows1251) {
   ScratchFolder folder;
   folder.MakeFolder(L"Фото");
   folder.MakeFolder(kCafe);
+  folder.MakeFolder(L"Cafe");
   const std::optional<std::string> base = NarrowExact(folder.Path());
   ASSERT_TRUE(base);
 
   ASSERT_TRUE(::SetCurrentDirectoryW((folder / L"Фото").c_str()));
-  EXPECT_EQ(CurrentDirectoryPath(), *base + "\\\xD4\xEE\xF2\xEE");
+  EXPECT_EQ(NarrowLossy(CurrentDirectoryWide()), *base + "\\\xD4\xEE\xF2\xEE");
 
   ASSERT_TRUE(::SetCurrentDirectoryW((folder / kCafe).c_str()));
-  EXPECT_EQ(CurrentDirectoryPath(), std::nullopt) << "a lossy name would point at another folder";
+  const std::string lossy = NarrowLossy(CurrentDirectoryWide());
+  EXPECT_EQ(lossy, *base + "\\Caf?");
+  EXPECT_EQ(::GetFileAttributesW(Widen(lossy).c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the name points at no folder, not at the look-alike Cafe";
 }
 
-TEST(ProcessPathsTest, ProgramFilePathNamesThisProgram) {
-  const std::optional<std::string> path = ProgramFilePath();
-  ASSERT_TRUE(path);
-  EXPECT_EQ(Widen(*path), ProgramFilePathWide());
+TEST(ProcessPathsTest, TheProgramFileReachesTheProgramStateWhole) {
+  const std::string path = NarrowLossy(ProgramFilePathWide());
+  EXPECT_EQ(Widen(path), ProgramFilePathWide());
   EXPECT_EQ(::GetFileAttributesW(ProgramFilePathWide().c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(Win32Ui(nullptr).Title(), L"text_test") << "the box title is the file name without extension";
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 
 std::optional<FolderIdentity> ReadFolderIdentity(const std::wstring& path) {
   // No access is asked for, so a folder the user may not list still answers;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/InstanceName.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 
 // One running copy of the program per home folder: two copies would each
 // save their own list over the other's. The running copy owns a named mutex

@@ -7,9 +7,9 @@
 
 #include "files/ExtendedPath.h"
 #include "files/TempFileName.h"
-#include "forms/ScopedWin.h"
 #include "platform/FileError.h"
 #include "platform/win32/Cp1251.h"
+#include "platform/win32/ScopedWin.h"
 
 #undef DeleteFile
 #undef ReplaceFile

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "list/ListText.h"
+#include "platform/ListText.h"
 
 void FakeListView::SetWidth(const std::string& text, int pixels) { widths_.emplace_back(text, pixels); }
 

@@ -6,14 +6,12 @@
 #include <optional>
 #include <span>
 
-#include "forms/Anchors.h"
+#include "app/ControlId.h"
+#include "toolkit/Anchors.h"
 
 // The main window as data, at 96 dots per inch: every control with its
 // parent, place, anchors, look and texts. The window is built from this table
 // and its tests check the built window against it.
-
-enum class ControlId { ListBox1, Panel1, Panel6, Panel7, Panel9, Panel5, Panel8, Panel4, Panel2, Edit1, Panel3 };
-inline constexpr size_t kControlCount = static_cast<size_t>(ControlId::Panel3) + 1;
 
 enum class ControlKind {
   ListBox,  // the list view of entries
@@ -23,9 +21,21 @@ enum class ControlKind {
 };
 
 enum class FontRole {
-  Form,   // "MS Sans Serif", 11 px: the window's own font
-  Entry,  // "MS Sans Serif", 13 px (10 pt): list view, entry panel, password field
+  Form,      // the button bar and its buttons
+  Entry,     // the list view (and the widths of its entries), the entry panel, the prompt
+  Password,  // the password field once the prompt has gone
 };
+inline constexpr size_t kFontRoleCount = static_cast<size_t>(FontRole::Password) + 1;
+
+struct FontDescription {
+  FontRole role;
+  const wchar_t* face;
+  int designPixels;  // character height at 96 dpi
+};
+
+// The system's own colour: the list box keeps the window colours, the
+// buttons' captions the window-text colour.
+inline constexpr COLORREF kSystemColour = CLR_INVALID;
 
 struct ControlDescription {
   ControlId id;
@@ -34,8 +44,8 @@ struct ControlDescription {
   std::optional<ControlId> parent;  // none: the window itself
   RECT rect;                        // in the parent's client area
   unsigned anchors;
-  COLORREF colour;
-  COLORREF textColour;
+  COLORREF colour;      // background, or kSystemColour
+  COLORREF textColour;  // or kSystemColour
   FontRole font;
   const wchar_t* text;
   const wchar_t* hint;
@@ -46,21 +56,15 @@ struct FormLook {
   const wchar_t* caption;
   SIZE clientSize;   // the client area at the design size
   COLORREF colour;
-  FontRole font;
 };
 
-inline constexpr COLORREF kFormColour = RGB(0, 217, 217);
-inline constexpr COLORREF kButtonColour = RGB(0, 255, 255);
-inline constexpr COLORREF kNavy = RGB(0, 0, 128);
-inline constexpr COLORREF kPasswordBackground = RGB(255, 255, 255);
 inline constexpr int kListItemHeight = 16;
 inline constexpr int kButtonBevelWidth = 2;
 inline constexpr int kBarBevelWidth = 1;
-// Longer passwords could be typed but not stored whole, which would lock the
-// user out at the next unlock.
-inline constexpr int kPasswordMaxLength = 100;
 
 const FormLook& MainFormLook();
+
+const FontDescription& DescriptionOf(FontRole role);
 
 // Parents come before their children, in the order the controls are created:
 // the entry panel is made after the button bar so that it lies above it.

@@ -1,16 +1,35 @@
-#include "forms/FormDescription.h"
+#include "Form1Description.h"
 
 #include <array>
 #include <stdexcept>
+
+#include "toolkit/Fonts.h"
 
 namespace {
 
 constexpr RECT Box(long left, long top, long width, long height) { return RECT{left, top, left + width, top + height}; }
 
-// The list box keeps the system's window colours.
-constexpr COLORREF kSystemColour = CLR_INVALID;
+constexpr COLORREF kFormColour = RGB(0, 217, 217);
+constexpr COLORREF kButtonColour = RGB(0, 255, 255);
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+constexpr COLORREF kPasswordBackground = RGB(255, 255, 255);
 
-constexpr FormLook kForm{L"TForm1", L"Ombrix ", SIZE{564, 372}, kFormColour, FontRole::Form};
+constexpr FormLook kForm{L"TForm1", L"Ombrix ", SIZE{564, 372}, kFormColour};
+
+// In the order of the roles.
+constexpr std::array<FontDescription, kFontRoleCount> kFonts{{
+    {FontRole::Form, kFormFace, 11},  // 8 pt
+    {FontRole::Entry, kFormFace, PointsToDesignPixels(10)},
+    {FontRole::Password, kFormFace, PointsToDesignPixels(18)},
+}};
+
+constexpr bool FontsInRoleOrder() {
+  for (size_t i = 0; i < kFonts.size(); ++i) {
+    if (kFonts[i].role != static_cast<FontRole>(i)) return false;
+  }
+  return true;
+}
+static_assert(FontsInRoleOrder(), "DescriptionOf(FontRole) reads the fonts by their role");
 
 // The button bar is wider than the window: its first 96 px lie left of it, so
 // its buttons appear at x = 16, 104, 202, 300, 388 and 476.
@@ -43,6 +62,8 @@ constexpr std::array<ControlDescription, kControlCount> kControls{{
 }  // namespace
 
 const FormLook& MainFormLook() { return kForm; }
+
+const FontDescription& DescriptionOf(FontRole role) { return kFonts[static_cast<size_t>(role)]; }
 
 std::span<const ControlDescription> MainFormControls() { return kControls; }
 

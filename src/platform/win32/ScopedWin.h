@@ -63,7 +63,22 @@ class ScopedGdiObject {
 
 using ScopedFont = ScopedGdiObject<HFONT>;
 using ScopedBrush = ScopedGdiObject<HBRUSH>;
-using ScopedPen = ScopedGdiObject<HPEN>;
+
+// A menu until a window takes it over (Release).
+class ScopedMenu {
+ public:
+  explicit ScopedMenu(HMENU menu) : menu_(menu) {}
+  ~ScopedMenu() {
+    if (menu_ != nullptr) ::DestroyMenu(menu_);
+  }
+  ScopedMenu(const ScopedMenu&) = delete;
+  ScopedMenu& operator=(const ScopedMenu&) = delete;
+  HMENU Get() const { return menu_; }
+  HMENU Release() { return std::exchange(menu_, nullptr); }
+
+ private:
+  HMENU menu_;
+};
 
 class ScopedGetDC {
  public:

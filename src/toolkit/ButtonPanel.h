@@ -31,6 +31,7 @@ class ButtonPanel {
  public:
   struct Look {
     COLORREF colour = RGB(0, 255, 255);
+    COLORREF textColour = CLR_INVALID;  // CLR_INVALID: the system's window-text colour
     BevelKind outer = BevelKind::Raised;
     BevelKind inner = BevelKind::Space;
     int bevelWidth = 2;  // pixels at 96 dpi; the panel scales it
@@ -44,6 +45,7 @@ class ButtonPanel {
   };
 
   // Creates the child window; `rect` is in the parent's client pixels.
+  // Throws WindowError when the system refuses the window or its hint.
   ButtonPanel(HWND parent, int controlId, const RECT& rect, std::wstring caption, std::wstring hint, Look look,
               Events events);
   ~ButtonPanel();
@@ -59,11 +61,12 @@ class ButtonPanel {
   void SetInner(BevelKind kind);
 
  private:
-  template <typename T>
-  friend LRESULT CALLBACK ObjectWindowProc(HWND, UINT, WPARAM, LPARAM);
+  friend struct ObjectWindowAccess;
   void Attach(HWND hwnd);
   void Detach();
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The scaled bevel and the hint's tooltip, once the window exists.
+  void BuildContents();
   void OnPaint();
   void Paint(HDC dc);  // also answers WM_PRINTCLIENT
   void OnButtonDown();

@@ -1,9 +1,9 @@
-#include "forms/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <cwchar>
-#include <stdexcept>
 
-#include "forms/Dpi.h"
+#include "toolkit/Dpi.h"
+#include "toolkit/WindowError.h"
 
 ScopedFont MakeFont(const wchar_t* face, int designPixels, int dpi) {
   LOGFONTW font{};
@@ -18,6 +18,6 @@ ScopedFont MakeFont(const wchar_t* face, int designPixels, int dpi) {
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
   HFONT handle = ::CreateFontIndirectW(&font);
-  if (handle == nullptr) throw std::runtime_error("CreateFontIndirectW failed");
+  if (handle == nullptr) throw WindowError("CreateFontIndirectW");
   return ScopedFont(handle);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 
 // Every font of the program: Cyrillic character set, so the Russian texts draw
 // whatever the system's code page, and sizes as character heights.
 inline constexpr const wchar_t* kFormFace = L"MS Sans Serif";
 
 // A font whose characters are `designPixels` high at 96 dpi, scaled to `dpi`.
-// Throws std::runtime_error when the system cannot make it.
+// Throws WindowError when the system cannot make it.
 ScopedFont MakeFont(const wchar_t* face, int designPixels, int dpi);
 
 // Character height in pixels at 96 dpi of a size in points.

@@ -1,6 +1,6 @@
-#include "forms/Dpi.h"
+#include "toolkit/Dpi.h"
 
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 
 int SystemDpi() {
   ScopedGetDC screen(nullptr);

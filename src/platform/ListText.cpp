@@ -1,4 +1,4 @@
-#include "list/ListText.h"
+#include "platform/ListText.h"
 
 std::vector<std::string> SplitListText(std::string_view text) {
   const size_t nul = text.find('\0');

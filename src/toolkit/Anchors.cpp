@@ -1,4 +1,4 @@
-#include "forms/Anchors.h"
+#include "toolkit/Anchors.h"
 
 #include <algorithm>
 

@@ -1,41 +1,22 @@
-#include "forms/ButtonPanel.h"
+#include "toolkit/ButtonPanel.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <stdexcept>
-#include <system_error>
 #include <utility>
 
-#include "forms/ObjectWindowProc.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
+#include "toolkit/ObjectWindow.h"
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"OmbrixButtonPanel";
-
-std::system_error LastError(const char* what) {
-  return std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
-}
+// CS_DBLCLKS: the second press of a double click must arrive as a double
+// click, so that it changes the look without running the command again.
+constexpr WindowClassLook kPanelClass{L"OmbrixButtonPanel", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW};
 
 void FillStrip(HDC dc, int left, int top, int right, int bottom, HBRUSH brush) {
   const RECT strip{left, top, right, bottom};
   ::FillRect(dc, &strip, brush);
-}
-
-void RegisterPanelClass(HINSTANCE instance, WNDPROC windowProc) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  // CS_DBLCLKS: the second press of a double click must arrive as a double
-  // click, so that it changes the look without running the command again.
-  windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kClassName;
-  if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw LastError("RegisterClassExW(ButtonPanel)");
-  }
 }
 
 bool IsButtonDown(UINT message) {
@@ -80,45 +61,39 @@ void DrawBevelRing(HDC dc, RECT& rect, BevelKind kind, int width) {
 ButtonPanel::ButtonPanel(HWND parent, int controlId, const RECT& rect, std::wstring caption, std::wstring hint,
                          Look look, Events events)
     : caption_(std::move(caption)), hint_(std::move(hint)), look_(look), events_(std::move(events)) {
-  HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  RegisterPanelClass(instance, &ObjectWindowProc<ButtonPanel>);
   // No WS_TABSTOP and never SetFocus: the panel is pressed with the mouse only
   // and must leave the keyboard focus where it was.
-  const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-  HWND created = ::CreateWindowExW(0, kClassName, caption_.c_str(), style, rect.left, rect.top,
-                                   rect.right - rect.left, rect.bottom - rect.top, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, this);
-  if (created == nullptr) throw LastError("CreateWindowExW(ButtonPanel)");
+  const WindowPlacement placement{0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, caption_.c_str(), rect,
+                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId))};
+  CreateObjectWindow(*this, ::GetModuleHandleW(nullptr), kPanelClass, placement, [this] { BuildContents(); });
+}
 
+void ButtonPanel::BuildContents() {
   {
     ScopedGetDC dc(hwnd_);
     scaledBevel_ = ::MulDiv(look_.bevelWidth, ::GetDeviceCaps(dc.Get(), LOGPIXELSY), 96);
   }
+  if (hint_.empty()) return;
 
-  if (!hint_.empty()) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
-    // Its result adds nothing: a tooltip class that is missing shows as the
-    // failure of CreateWindowExW just below.
-    ::InitCommonControlsEx(&controls);
-    tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                 instance, nullptr);
-    if (tooltip_ == nullptr) {
-      const std::system_error error = LastError("CreateWindowExW(tooltip)");
-      ::DestroyWindow(hwnd_);
-      throw error;
-    }
-    TTTOOLINFOW tool{};
-    // The version-2 size is accepted by every common controls version.
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-    tool.lpszText = hint_.data();
-    if (::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) == FALSE) {
-      ::DestroyWindow(hwnd_);
-      throw std::runtime_error("TTM_ADDTOOLW refused the panel's hint");
-    }
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+  // Its result adds nothing: a tooltip class that is missing shows as the
+  // failure of CreateWindowExW just below.
+  ::InitCommonControlsEx(&controls);
+  // Owned by the panel, the tooltip goes with it also when the panel is taken
+  // down half-built.
+  tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                               ::GetModuleHandleW(nullptr), nullptr);
+  if (tooltip_ == nullptr) throw WindowError("CreateWindowExW of a tooltip");
+  TTTOOLINFOW tool{};
+  // The version-2 size is accepted by every common controls version.
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = hwnd_;
+  tool.uId = reinterpret_cast<UINT_PTR>(hwnd_);
+  tool.lpszText = hint_.data();
+  if (::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) == FALSE) {
+    throw WindowError("TTM_ADDTOOLW of the panel's hint", 0);
   }
 }
 
@@ -143,6 +118,7 @@ void ButtonPanel::Attach(HWND hwnd) { hwnd_ = hwnd; }
 
 void ButtonPanel::Detach() {
   hwnd_ = nullptr;
+  tooltip_ = nullptr;
   pressed_ = false;
   clickArmed_ = false;
 }
@@ -222,7 +198,7 @@ void ButtonPanel::Paint(HDC dc) {
   HFONT font = look_.font != nullptr ? look_.font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   ScopedSelect selected(dc, font);
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+  ::SetTextColor(dc, look_.textColour != CLR_INVALID ? look_.textColour : ::GetSysColor(COLOR_WINDOWTEXT));
   ::DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

@@ -1,4 +1,4 @@
-#include "forms/DroppedFiles.h"
+#include "toolkit/DroppedFiles.h"
 
 #include <vector>
 

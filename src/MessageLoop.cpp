@@ -1,4 +1,4 @@
-#include "forms/MessageLoop.h"
+#include "MessageLoop.h"
 
 #include "Unit1.h"
 
