@@ -7,8 +7,8 @@
 #   scripts/bench.sh start save            the named benches only
 #   scripts/bench.sh unlock gone-1000 ...  the unlock bench, named shapes only
 # The unlock's shapes: present-1000 present-10000 present-100000 gone-1000
-# gone-10000 memory-50000 answering-100000. All of them take about a quarter
-# of an hour; the machine should be otherwise quiet for figures that count.
+# gone-10000 memory-50000 answering-100000. All of them take about ten minutes
+# on a quiet machine; only the ratios within one run count.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

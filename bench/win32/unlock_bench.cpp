@@ -82,7 +82,8 @@ ChildFigures RunProgram(const std::wstring& folder, bool watch) {
   std::unique_ptr<AnswerWatch> watcher;
   if (watch) watcher = std::make_unique<AnswerWatch>(form.Handle());
   const double start = NowMs();
-  form.Panel3Click();
+  // Enter, as the user unlocks: through the key router and the event boundary.
+  form.FormShortCut(VK_RETURN);
   PaintAll();
   figures.ms = NowMs() - start;
   if (watcher) {
@@ -159,8 +160,13 @@ const std::vector<Plan>& Plans() {
 }
 
 // Pairs of runs per shape: more where a run is short and the machine's
-// noise weighs more.
-int PairsFor(const UnlockShape& shape) { return shape.entries <= 10000 ? 7 : 5; }
+// noise weighs more. Always an even number: the side that runs first in a
+// pair hides items and the other shows them again, and an even number gives
+// each side as many of each.
+int PairsFor(const UnlockShape& shape) {
+  if (shape.entries <= 1000) return 16;
+  return shape.entries <= 10000 ? 8 : 6;
+}
 
 void RunPlan(const std::wstring& root, const Plan& plan) {
   UnlockFixture fixture(root, plan.shape);

@@ -385,7 +385,7 @@ class HugeFileDisk : public FakeDisk {
   }
 };
 
-TEST_F(ListFileTest, ALongLoadLetsTheWindowAnswerBetweenBlocksAndRows) {
+TEST_F(ListFileTest, ALongLoadIsDrawnOnceAndLetsTheWindowAnswerBetweenBlocksAndRows) {
   Lines lines;
   for (int i = 0; i < 2000; ++i) lines.push_back(std::string(16, 'a') + std::to_string(10000 + i));
   const std::string text = CrLfText(lines);
@@ -394,6 +394,8 @@ TEST_F(ListFileTest, ALongLoadLetsTheWindowAnswerBetweenBlocksAndRows) {
   GivenFile(Header(80) + text);
   Load();
   ASSERT_EQ(list.lines, lines);
+  EXPECT_EQ(list.changesWhileDrawing, 0) << "rows, selection and extent drawn once";
+  EXPECT_EQ(list.updateDepth, 0);
   EXPECT_EQ(list.betweenRowsCalls, 1999);
   EXPECT_EQ(ui.stayResponsiveCalls, static_cast<int>(blocks - 1) + list.betweenRowsCalls);
 }

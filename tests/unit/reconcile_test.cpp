@@ -279,6 +279,8 @@ TEST(ReconcileLargeLists, OneLookPerEntryAndTheGoneLeaveTogether) {
   EXPECT_EQ(w.list.lines, (Lines{kept, keptFile}));
   EXPECT_EQ(w.list.deleteCalls, 1);
   EXPECT_EQ(w.list.selected, 0);
+  EXPECT_EQ(w.list.changesWhileDrawing, 0) << "removal, width and selection drawn once";
+  EXPECT_EQ(w.list.updateDepth, 0);
   using Writes = std::vector<std::pair<std::string, uint32_t>>;
   EXPECT_EQ(w.disk.attributeWrites, (Writes{{"C:\\kept", 6}}));
   // One read for each of the five entries, and one for the root of C: once
