@@ -105,6 +105,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
+  hints_.emplace(hwnd_);
   for (const ControlDescription& description : MainFormControls()) CreateControl(description);
   // Created after the button bar, the entry panel must also lie above it so
   // that it covers the command buttons while it shows.
@@ -151,6 +152,7 @@ void TForm1::CreateControl(const ControlDescription& description) {
       look.bevelWidth = button ? kButtonBevelWidth : kBarBevelWidth;
       look.font = FontFor(description.font);
       look.handCursor = button;
+      look.hints = &*hints_;
       control.panel = std::make_unique<ButtonPanel>(parent, id, rect, description.text, description.hint, look,
                                                     button ? ButtonEvents(description.id) : ButtonPanel::Events{});
       control.hwnd = control.panel->Handle();

@@ -19,6 +19,7 @@
 #include "platform/win32/Win32ListView.h"
 #include "platform/win32/Win32Ui.h"
 #include "toolkit/ButtonPanel.h"
+#include "toolkit/Hints.h"
 
 // The main window: the list view, the entry panel with the password field,
 // the command button bar and the main menu, built from the window
@@ -181,6 +182,9 @@ class TForm1 : public LockView, public Form1Handlers {
   std::array<ScopedFont, kFontRoleCount> fonts_;
   ScopedFont measuringFont_;
   ScopedBrush formBrush_;
+  // One tooltip for the hints of every button; declared before the controls,
+  // which hold on to it.
+  std::optional<Hints> hints_;
   std::array<Control, kControlCount> controls_;
 
   ProgramState state_;

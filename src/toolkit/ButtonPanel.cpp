@@ -1,6 +1,5 @@
 #include "toolkit/ButtonPanel.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <utility>
@@ -74,27 +73,13 @@ void ButtonPanel::BuildContents() {
     scaledBevel_ = ::MulDiv(look_.bevelWidth, ::GetDeviceCaps(dc.Get(), LOGPIXELSY), 96);
   }
   if (hint_.empty()) return;
-
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
-  // Its result adds nothing: a tooltip class that is missing shows as the
-  // failure of CreateWindowExW just below.
-  ::InitCommonControlsEx(&controls);
-  // Owned by the panel, the tooltip goes with it also when the panel is taken
-  // down half-built.
-  tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                               ::GetModuleHandleW(nullptr), nullptr);
-  if (tooltip_ == nullptr) throw WindowError("CreateWindowExW of a tooltip");
-  TTTOOLINFOW tool{};
-  // The version-2 size is accepted by every common controls version.
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = hwnd_;
-  tool.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-  tool.lpszText = hint_.data();
-  if (::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) == FALSE) {
-    throw WindowError("TTM_ADDTOOLW of the panel's hint", 0);
+  Hints* hints = look_.hints;
+  if (hints == nullptr) {
+    ownHints_ = std::make_unique<Hints>(hwnd_);
+    hints = ownHints_.get();
   }
+  hints->Add(hwnd_, hint_);
+  hints_ = hints;
 }
 
 ButtonPanel::~ButtonPanel() {
@@ -118,7 +103,7 @@ void ButtonPanel::Attach(HWND hwnd) { hwnd_ = hwnd; }
 
 void ButtonPanel::Detach() {
   hwnd_ = nullptr;
-  tooltip_ = nullptr;
+  hints_ = nullptr;
   pressed_ = false;
   clickArmed_ = false;
 }
@@ -133,8 +118,8 @@ LRESULT ButtonPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (IsForwardedToParent(message)) {
-    if (message == WM_NOTIFY && tooltip_ != nullptr &&
-        reinterpret_cast<const NMHDR*>(lParam)->hwndFrom == tooltip_) {
+    if (message == WM_NOTIFY && hints_ != nullptr &&
+        reinterpret_cast<const NMHDR*>(lParam)->hwndFrom == hints_->Handle()) {
       return ::DefWindowProcW(hwnd_, message, wParam, lParam);
     }
     return ::SendMessageW(::GetParent(hwnd_), message, wParam, lParam);
@@ -165,11 +150,10 @@ LRESULT ButtonPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint(reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_DESTROY:
-      if (tooltip_ != nullptr) {
-        // Already gone when the top-level owner is destroyed first; nothing to do then.
-        if (::IsWindow(tooltip_)) ::DestroyWindow(tooltip_);
-        tooltip_ = nullptr;
-      }
+      if (hints_ != nullptr) hints_->Remove(hwnd_);
+      hints_ = nullptr;
+      // The panel's own tooltip goes with it.
+      ownHints_.reset();
       return 0;
   }
   return ::DefWindowProcW(hwnd_, message, wParam, lParam);

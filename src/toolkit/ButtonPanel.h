@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/Hints.h"
+
 // The bevel kinds of a panel ring. A Space ring is drawn like a raised one.
 enum class BevelKind { None = 0, Lowered = 1, Raised = 2, Space = 3 };
 
@@ -37,6 +39,9 @@ class ButtonPanel {
     int bevelWidth = 2;  // pixels at 96 dpi; the panel scales it
     HFONT font = nullptr;  // not owned; must outlive the panel
     bool handCursor = true;  // false for a plain panel that holds other controls
+    // Not owned; must outlive the panel. Without it a panel with a hint makes
+    // a tooltip window of its own.
+    Hints* hints = nullptr;
   };
   struct Events {
     std::function<void()> onClick;
@@ -65,7 +70,7 @@ class ButtonPanel {
   void Attach(HWND hwnd);
   void Detach();
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // The scaled bevel and the hint's tooltip, once the window exists.
+  // The scaled bevel and the hint, once the window exists.
   void BuildContents();
   void OnPaint();
   void Paint(HDC dc);  // also answers WM_PRINTCLIENT
@@ -74,7 +79,8 @@ class ButtonPanel {
   void OnCaptureLost();
 
   HWND hwnd_ = nullptr;
-  HWND tooltip_ = nullptr;
+  std::unique_ptr<Hints> ownHints_;
+  Hints* hints_ = nullptr;  // where the hint is registered, while it is
   std::wstring caption_;
   std::wstring hint_;
   Look look_;

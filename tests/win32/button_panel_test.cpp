@@ -10,6 +10,7 @@
 #include "platform/win32/ScopedWin.h"
 #include "support/PanelProbe.h"
 #include "toolkit/ButtonPanel.h"
+#include "toolkit/Hints.h"
 
 using namespace panel_probe;
 
@@ -83,7 +84,7 @@ class Host {
 class ButtonPanelTest : public ::testing::Test {
  protected:
   std::unique_ptr<ButtonPanel> MakePanel(ButtonPanel::Look look = {}, std::wstring hint = L"",
-                                         std::wstring caption = L"Caption") {
+                                         std::wstring caption = L"Caption", int left = 20) {
     look.colour = kFace;
     ButtonPanel::Events events;
     events.onMouseDown = [this] { log_.push_back("down"); };
@@ -92,7 +93,7 @@ class ButtonPanelTest : public ::testing::Test {
       if (onClick_) onClick_();
     };
     events.onMouseUp = [this] { log_.push_back("up"); };
-    const RECT rect{Scaled(20), Scaled(20), Scaled(20 + 90), Scaled(20 + 25)};
+    const RECT rect{Scaled(left), Scaled(20), Scaled(left + 90), Scaled(20 + 25)};
     auto panel = std::make_unique<ButtonPanel>(host_.Handle(), kPanelId, rect, std::move(caption), std::move(hint),
                                                look, std::move(events));
     ::UpdateWindow(panel->Handle());
@@ -343,55 +344,59 @@ TEST_F(ButtonPanelTest, ShowsTheHandCursorOnlyWhenAskedTo) {
   }
 }
 
-HWND FindTooltipOf(HWND tool) {
-  struct Search {
-    HWND tool;
-    HWND found = nullptr;
-  } search{tool};
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM data) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(data);
-        wchar_t className[64] = {};
-        ::GetClassNameW(hwnd, className, 64);
-        if (std::wstring(className) != TOOLTIPS_CLASSW) return TRUE;
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = search->tool;
-        tool.uId = reinterpret_cast<UINT_PTR>(search->tool);
-        if (::SendMessageW(hwnd, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
-          search->found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 TEST_F(ButtonPanelTest, ShowsItsHintWhileTheMouseRestsOnIt) {
   const std::wstring hint = L"\u0421\u043a\u0440\u044b\u0442\u044c \u043f\u0430\u043f\u043a\u0443, "
                             L"\u0444\u0430\u0439\u043b \"X\"";
   auto panel = MakePanel({}, hint);
   HWND tooltip = FindTooltipOf(panel->Handle());
   ASSERT_NE(nullptr, tooltip);
-  MouseAt(OnScreen(host_.Handle(), 300, 200), {});
-  PumpFor(std::chrono::milliseconds(50));
-  const POINT inside = Inside(*panel);
-  MouseAt(inside, {});
-  MouseAt({inside.x + 1, inside.y}, {});
-  EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tooltip) != FALSE; }, std::chrono::seconds(5)));
-  wchar_t shown[128] = {};
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = panel->Handle();
-  tool.uId = reinterpret_cast<UINT_PTR>(panel->Handle());
-  tool.lpszText = shown;
-  ::SendMessageW(tooltip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&tool));
-  EXPECT_EQ(hint, std::wstring(shown));
+  EXPECT_TRUE(TooltipShowsOnRest(tooltip, OnScreen(host_.Handle(), 300, 200), Inside(*panel)));
+  EXPECT_EQ(hint, HintOf(tooltip, panel->Handle()));
 
   auto silent = MakePanel({}, L"");
   EXPECT_EQ(nullptr, FindTooltipOf(silent->Handle()));
+}
+
+TEST_F(ButtonPanelTest, PanelsSharingHintsShowEachTheirOwnThroughOneTooltip) {
+  Hints hints(host_.Handle());
+  HWND tooltip = hints.Handle();
+  ButtonPanel::Look look;
+  look.hints = &hints;
+  auto first = MakePanel(look, L"first hint", L"One", 20);
+  auto second = MakePanel(look, L"second hint", L"Two", 150);
+  auto silent = MakePanel(look, L"", L"Three", 280);
+  EXPECT_EQ(tooltip, FindTooltipOf(first->Handle()));
+  EXPECT_EQ(tooltip, FindTooltipOf(second->Handle()));
+  EXPECT_EQ(nullptr, FindTooltipOf(silent->Handle()));
+  EXPECT_EQ(2, ::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+  EXPECT_EQ(L"first hint", HintOf(tooltip, first->Handle()));
+  EXPECT_EQ(L"second hint", HintOf(tooltip, second->Handle()));
+
+  EXPECT_TRUE(TooltipShowsOnRest(tooltip, OnScreen(host_.Handle(), 300, 200), Inside(*second)));
+  TTTOOLINFOW current{};
+  current.cbSize = TTTOOLINFOW_V2_SIZE;
+  ASSERT_TRUE(::SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&current)));
+  EXPECT_EQ(reinterpret_cast<UINT_PTR>(second->Handle()), current.uId) << "the hint of the panel under the mouse";
+
+  first.reset();
+  EXPECT_EQ(1, ::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0)) << "a panel that goes takes its hint along";
+  EXPECT_TRUE(::IsWindow(tooltip)) << "the other panels keep theirs";
+}
+
+TEST_F(ButtonPanelTest, HintsKeepCopiesOfTheirTextsAndTheirTooltipGoesWithThem) {
+  HWND tooltip = nullptr;
+  {
+    Hints hints(host_.Handle());
+    tooltip = hints.Handle();
+    EXPECT_EQ(host_.Handle(), ::GetWindow(tooltip, GW_OWNER));
+    {
+      std::wstring text = L"the caller's text";
+      hints.Add(host_.Handle(), text);
+      text.assign(text.size(), L'x');
+    }
+    EXPECT_EQ(L"the caller's text", HintOf(tooltip, host_.Handle()));
+  }
+  EXPECT_FALSE(::IsWindow(tooltip));
 }
 
 TEST_F(ButtonPanelTest, APlainPanelPassesItsChildrensMessagesToItsParent) {

@@ -203,6 +203,50 @@ TEST_F(Form1Look, ListBoxFieldAndButtonsHaveTheirLooks) {
   EXPECT_NE(::GetClassLongPtrW(harness.Window(), GCLP_HICONSM), 0);
 }
 
+// Every tooltip window of this thread that `owner` owns.
+std::vector<HWND> TooltipsOwnedBy(HWND owner) {
+  struct Search {
+    HWND owner;
+    std::vector<HWND> found;
+  } search{owner, {}};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(data);
+        if (ClassNameOf(hwnd) == TOOLTIPS_CLASSW && ::GetWindow(hwnd, GW_OWNER) == search->owner)
+          search->found.push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST_F(Form1Look, ButtonsShowTheirHintsThroughOneTooltip) {
+  const std::vector<HWND> tooltips = TooltipsOwnedBy(harness.Window());
+  ASSERT_EQ(tooltips.size(), 1u);
+  HWND tooltip = tooltips.front();
+  for (const ControlDescription& row : MainFormControls()) {
+    SCOPED_TRACE(row.name);
+    HWND control = harness.Control(row.id);
+    if (std::wstring(row.hint).empty()) {
+      EXPECT_EQ(panel_probe::FindTooltipOf(control), nullptr);
+      continue;
+    }
+    EXPECT_EQ(panel_probe::FindTooltipOf(control), tooltip);
+    EXPECT_EQ(panel_probe::HintOf(tooltip, control), row.hint);
+  }
+
+  // Открыть is the one button that shows while locked.
+  HWND open = harness.Control(ControlId::Panel3);
+  const POINT centre = CentreOf(open);
+  const POINT away = panel_probe::OnScreen(harness.Control(ControlId::ListBox1), 40, 40);
+  EXPECT_TRUE(panel_probe::TooltipShowsOnRest(tooltip, away, panel_probe::OnScreen(open, centre.x, centre.y)));
+  TTTOOLINFOW current{};
+  current.cbSize = TTTOOLINFOW_V2_SIZE;
+  ASSERT_TRUE(::SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&current)));
+  EXPECT_EQ(current.uId, reinterpret_cast<UINT_PTR>(open));
+}
+
 // The window takes its colours and fonts from its description, so that
 // editing a row of the table is what changes the screen.
 TEST_F(Form1Look, ColoursAndFontsComeFromTheDescription) {

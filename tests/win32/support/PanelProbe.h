@@ -1,9 +1,11 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/win32/ScopedWin.h"
@@ -113,6 +115,55 @@ inline void MouseAt(POINT where, std::initializer_list<DWORD> buttonFlags) {
   };
   event(0);
   for (DWORD flags : buttonFlags) event(flags);
+}
+
+// The tooltip of this thread that holds a hint for `tool`, or nullptr.
+inline HWND FindTooltipOf(HWND tool) {
+  struct Search {
+    HWND tool;
+    HWND found = nullptr;
+  } search{tool};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM data) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(data);
+        wchar_t className[64] = {};
+        ::GetClassNameW(hwnd, className, 64);
+        if (std::wstring(className) != TOOLTIPS_CLASSW) return TRUE;
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = search->tool;
+        tool.uId = reinterpret_cast<UINT_PTR>(search->tool);
+        if (::SendMessageW(hwnd, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+          search->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The hint that `tooltip` holds for `tool`.
+inline std::wstring HintOf(HWND tooltip, HWND tool) {
+  wchar_t shown[128] = {};
+  TTTOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.hwnd = tool;
+  info.uId = reinterpret_cast<UINT_PTR>(tool);
+  info.lpszText = shown;
+  ::SendMessageW(tooltip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&info));
+  return shown;
+}
+
+// Moves the mouse from `away` onto `inside` and rests it there, as a user
+// does to see a hint; true once `tooltip` shows.
+inline bool TooltipShowsOnRest(HWND tooltip, POINT away, POINT inside) {
+  MouseAt(away, {});
+  PumpFor(std::chrono::milliseconds(50));
+  MouseAt(inside, {});
+  MouseAt({inside.x + 1, inside.y}, {});
+  return PumpUntil([&] { return ::IsWindowVisible(tooltip) != FALSE; }, std::chrono::seconds(5));
 }
 
 }  // namespace panel_probe
