@@ -95,7 +95,8 @@ std::optional<ShellNames> Win32Ui::OpenFiles() {
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_ENABLESIZING | OFN_DONTADDTORECENT;
   // A failure of the dialog itself (CommDlgExtendedError) leaves the user
   // where a cancel does: nothing was chosen, so nothing is added.
-  if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
+  const auto getOpenFileName = dialogs_.Find<decltype(&::GetOpenFileNameW)>("GetOpenFileNameW");
+  if (!getOpenFileName(&dialog)) return std::nullopt;
 
   return ToShellNames(SplitOpenFileNames(buffer));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Ui.h"
+#include "platform/win32/SystemLibrary.h"
 
 // Message boxes, the cursor, the shell and the two dialogs, owned by the main
 // window. The thread must have COM initialised (apartment-threaded) for the
@@ -37,6 +38,9 @@ class Win32Ui final : public Ui {
  private:
   HWND owner_;
   std::wstring title_;
+  // Only the file dialog needs it, and as an import it would cost the start
+  // more than anything else the program loads.
+  SystemLibrary dialogs_{L"comdlg32.dll"};
   ULONGLONG lastLetIn_ = 0;
   bool lettingMessagesIn_ = false;
   bool shutdownBlocked_ = false;
