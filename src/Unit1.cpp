@@ -86,7 +86,7 @@ void TForm1::BuildContents() {
 
   CreateControls();
   disk_ = std::make_unique<Win32Disk>();
-  // The measuring font is made when the window is first shown.
+  // The measuring font is set when the window is first shown.
   list_ = std::make_unique<Win32ListView>(At(ControlId::ListBox1).hwnd, nullptr);
   ui_ = std::make_unique<Win32Ui>(hwnd_);
   platform_ = std::make_unique<Platform>(Platform{*disk_, *list_, *ui_});
@@ -115,6 +115,7 @@ void TForm1::CreateControls() {
 void TForm1::CreateControl(const ControlDescription& description) {
   Control& control = At(description.id);
   control.designRect = ScaleRectToDpi(description.rect, dpi_);
+  control.placed = control.designRect;
   const SIZE designParent = DesignParentSize(description);
   control.designParent = ScaleSizeToDpi(designParent, dpi_);
   HWND parent = description.parent ? At(*description.parent).hwnd : hwnd_;
@@ -149,7 +150,7 @@ void TForm1::CreateControl(const ControlDescription& description) {
       look.textColour = description.textColour;
       look.outer = BevelKind::Raised;
       look.inner = button ? BevelKind::Space : BevelKind::None;
-      look.bevelWidth = button ? kButtonBevelWidth : kBarBevelWidth;
+      look.bevelWidth = ScaleToDpi(button ? kButtonBevelWidth : kBarBevelWidth, dpi_);
       look.font = FontFor(description.font);
       look.handCursor = button;
       look.hints = &*hints_;
@@ -289,9 +290,14 @@ void TForm1::OnSize(SIZE client) {
     const SIZE parent = description.parent ? SizeOf(placed[static_cast<size_t>(*description.parent)]) : client;
     const RECT rect = AnchoredRect(control.designRect, control.designParent, parent, description.anchors);
     placed[static_cast<size_t>(description.id)] = rect;
+    // Most sizes move only some controls, and the first ones none: each move
+    // costs a round of messages.
+    if (::EqualRect(&rect, &control.placed)) continue;
     // A control that cannot move keeps its old place; nothing else depends on it.
-    ::SetWindowPos(control.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (::SetWindowPos(control.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE)) {
+      control.placed = rect;
+    }
   }
 }
 
@@ -452,9 +458,9 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
   HWND edit = At(ControlId::Edit1).hwnd;
   ::SetFocus(edit);
-  // Entry widths are measured in the list view's own font.
-  measuringFont_ = FontOf(DescriptionOf(ControlId::ListBox1).font, dpi_);
-  list_->SetMeasuringFont(measuringFont_.Get());
+  // Entry widths are measured in the list view's own font, the very one it
+  // draws with.
+  list_->SetMeasuringFont(FontFor(DescriptionOf(ControlId::ListBox1).font));
   ::SetWindowTextW(edit, kPrompt);
   ::DragAcceptFiles(hwnd_, TRUE);
 }

@@ -124,6 +124,7 @@ class TForm1 : public LockView, public Form1Handlers {
     ScopedBrush background;  // a list box's or edit's own background colour
     RECT designRect{};   // scaled to the window's density
     SIZE designParent{};  // the parent's client size the rect was designed in
+    RECT placed{};  // where it stands now, in its parent's client area
   };
 
   friend struct ObjectWindowAccess;
@@ -180,7 +181,6 @@ class TForm1 : public LockView, public Form1Handlers {
   bool closeRequested_ = false;
 
   std::array<ScopedFont, kFontRoleCount> fonts_;
-  ScopedFont measuringFont_;
   ScopedBrush formBrush_;
   // One tooltip for the hints of every button; declared before the controls,
   // which hold on to it.

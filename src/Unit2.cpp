@@ -175,7 +175,7 @@ void HelpForm::CreateControls() {
   look.colour = kCloseColour;
   look.outer = BevelKind::Lowered;
   look.inner = BevelKind::Raised;
-  look.bevelWidth = 2;
+  look.bevelWidth = ScaleToDpi(2, dpi_);
   look.font = closeFont_.Get();
   look.handCursor = true;
   ButtonPanel::Events events;

@@ -68,10 +68,6 @@ ButtonPanel::ButtonPanel(HWND parent, int controlId, const RECT& rect, std::wstr
 }
 
 void ButtonPanel::BuildContents() {
-  {
-    ScopedGetDC dc(hwnd_);
-    scaledBevel_ = ::MulDiv(look_.bevelWidth, ::GetDeviceCaps(dc.Get(), LOGPIXELSY), 96);
-  }
   if (hint_.empty()) return;
   Hints* hints = look_.hints;
   if (hints == nullptr) {
@@ -176,8 +172,8 @@ void ButtonPanel::Paint(HDC dc) {
     ScopedBrush face(::CreateSolidBrush(look_.colour));
     ::FillRect(dc, &rect, face.Get() != nullptr ? face.Get() : ::GetSysColorBrush(COLOR_BTNFACE));
   }
-  DrawBevelRing(dc, rect, look_.outer, scaledBevel_);
-  DrawBevelRing(dc, rect, look_.inner, scaledBevel_);
+  DrawBevelRing(dc, rect, look_.outer, look_.bevelWidth);
+  DrawBevelRing(dc, rect, look_.inner, look_.bevelWidth);
   if (caption_.empty()) return;
   HFONT font = look_.font != nullptr ? look_.font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   ScopedSelect selected(dc, font);

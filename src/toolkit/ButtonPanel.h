@@ -36,7 +36,7 @@ class ButtonPanel {
     COLORREF textColour = CLR_INVALID;  // CLR_INVALID: the system's window-text colour
     BevelKind outer = BevelKind::Raised;
     BevelKind inner = BevelKind::Space;
-    int bevelWidth = 2;  // pixels at 96 dpi; the panel scales it
+    int bevelWidth = 2;  // pixels, of each ring
     HFONT font = nullptr;  // not owned; must outlive the panel
     bool handCursor = true;  // false for a plain panel that holds other controls
     // Not owned; must outlive the panel. Without it a panel with a hint makes
@@ -70,7 +70,7 @@ class ButtonPanel {
   void Attach(HWND hwnd);
   void Detach();
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // The scaled bevel and the hint, once the window exists.
+  // The hint, once the window exists.
   void BuildContents();
   void OnPaint();
   void Paint(HDC dc);  // also answers WM_PRINTCLIENT
@@ -85,7 +85,6 @@ class ButtonPanel {
   std::wstring hint_;
   Look look_;
   Events events_;
-  int scaledBevel_ = 2;
   bool pressed_ = false;
   bool clickArmed_ = false;  // a single left press that a release over the panel turns into a click
 };

@@ -86,6 +86,7 @@ class ButtonPanelTest : public ::testing::Test {
   std::unique_ptr<ButtonPanel> MakePanel(ButtonPanel::Look look = {}, std::wstring hint = L"",
                                          std::wstring caption = L"Caption", int left = 20) {
     look.colour = kFace;
+    look.bevelWidth = Scaled(look.bevelWidth);
     ButtonPanel::Events events;
     events.onMouseDown = [this] { log_.push_back("down"); };
     events.onClick = [this] {
