@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPairs = 9;
+constexpr int kPairs = 21;
 
 double StartToPaint(const wchar_t* program) {
   double started = 0;
