@@ -196,7 +196,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
-  EXPECT_TRUE(harness.Form().State().ListFileUnread);
+  EXPECT_TRUE(harness.Form().State().ListIncomplete);
   harness.Drop({At(L"A")});
   harness.PressKey(VK_F5);
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
