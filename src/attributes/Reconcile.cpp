@@ -1,6 +1,7 @@
 #include "attributes/Reconcile.h"
 
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "attributes/Attributes.h"
@@ -9,6 +10,7 @@
 #include "list/ManyRowsChange.h"
 #include "platform/FileError.h"
 #include "platform/HourglassCursor.h"
+#include "platform/ListText.h"
 
 namespace {
 
@@ -55,28 +57,10 @@ bool PresentAs(EntryKind kind, int32_t attributes) {
 // device not ready) says nothing of the item, which may still be hidden there.
 bool SaysGone(const AttributeRead& read) { return read.attributes != -1 || MeansNoSuchItem(read.error); }
 
-}  // namespace
-
-std::optional<std::string> VolumeRoot(const std::string& path) {
-  if (path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\') return path.substr(0, 3);
-  if (path.size() < 3 || path[0] != '\\' || path[1] != '\\') return std::nullopt;
-  const size_t serverEnd = path.find('\\', 2);
-  if (serverEnd == std::string::npos || serverEnd == 2) return std::nullopt;
-  const std::string server = path.substr(2, serverEnd - 2);
-  // "\\?\" and "\\.\" name devices and raw paths, not a server.
-  if (server == "?" || server == ".") return std::nullopt;
-  const size_t shareEnd = path.find('\\', serverEnd + 1);
-  if (shareEnd == serverEnd + 1) return std::nullopt;
-  if (shareEnd == std::string::npos) {
-    if (serverEnd + 1 == path.size()) return std::nullopt;
-    return path + "\\";
-  }
-  return path.substr(0, shareEnd + 1);
-}
-
-void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) {
-  const int count = platform.list.Count();
-  if (count == 0) return;
+// The pass over the list view's `count` rows, `rowAt(i)` giving the text of
+// row i.
+template <typename RowAt>
+void Reconcile(ProgramState& state, Platform& platform, FocusList focus, int count, RowAt&& rowAt) {
   {
     HourglassCursor hourglass(platform.ui);
     VolumeAnswers volumes(platform.disk);
@@ -86,7 +70,7 @@ void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) 
     std::vector<int> gone;
     for (int i = 0; i < count; ++i) {
       if (i > 0) stayResponsive();
-      const std::string text = platform.list.Line(i);
+      const auto text = rowAt(i);
       const EntryKind kind = KindOf(text);
       if (kind == EntryKind::Neither) continue;
       const std::string path = PathOf(text);
@@ -117,4 +101,39 @@ void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) 
     }
   }
   if (focus == FocusList::Yes) platform.list.Focus();
+}
+
+}  // namespace
+
+
+std::optional<std::string> VolumeRoot(const std::string& path) {
+  if (path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\') return path.substr(0, 3);
+  if (path.size() < 3 || path[0] != '\\' || path[1] != '\\') return std::nullopt;
+  const size_t serverEnd = path.find('\\', 2);
+  if (serverEnd == std::string::npos || serverEnd == 2) return std::nullopt;
+  const std::string server = path.substr(2, serverEnd - 2);
+  // "\\?\" and "\\.\" name devices and raw paths, not a server.
+  if (server == "?" || server == ".") return std::nullopt;
+  const size_t shareEnd = path.find('\\', serverEnd + 1);
+  if (shareEnd == serverEnd + 1) return std::nullopt;
+  if (shareEnd == std::string::npos) {
+    if (serverEnd + 1 == path.size()) return std::nullopt;
+    return path + "\\";
+  }
+  return path.substr(0, shareEnd + 1);
+}
+
+void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) {
+  const int count = platform.list.Count();
+  if (count == 0) return;
+  Reconcile(state, platform, focus, count, [&platform](int i) { return platform.list.Line(i); });
+}
+
+void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus, std::string_view rows) {
+  const int count = platform.list.Count();
+  if (count == 0) return;
+  const std::vector<std::string_view> lines = ListLines(rows);
+  // Rows that are not the list view's would remove the wrong entries.
+  if (lines.size() != static_cast<size_t>(count)) throw std::logic_error("the pass was given rows the list lacks");
+  Reconcile(state, platform, focus, count, [&lines](int i) { return lines[static_cast<size_t>(i)]; });
 }

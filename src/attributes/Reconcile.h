@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/ProgramState.h"
 #include "platform/Platform.h"
@@ -16,6 +17,11 @@ enum class FocusList { No, Yes };
 // the gone rows leave marks the list incomplete (ListIncomplete) and is
 // thrown on.
 void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus);
+// The same pass over a list view that holds exactly the lines of `rows`, as
+// it does right after SetText(rows): each row is read from that text instead
+// of back from the list view. Throws std::logic_error, before it changes
+// anything, when the list view holds another number of rows.
+void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus, std::string_view rows);
 
 // "C:\" for "C:\x\y", "\\server\share\" for "\\server\share\x"; nullopt for
 // paths of any other form.

@@ -1,5 +1,6 @@
 #include "gate/Unlock.h"
 
+#include <optional>
 #include <string>
 
 #include "app/EventBoundary.h"
@@ -87,14 +88,24 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
   }
 
   view.ShowOpenState();
+  // The list is drawn once, when the pass is done: the rows the load puts in
+  // and the ones the pass takes out again cost one redraw of the list and
+  // its scroll bars, not two.
+  std::optional<ListUpdate> quiet(std::in_place, platform.list);
+  bool loaded = false;
   try {
-    LoadList(state, platform);
+    loaded = LoadList(state, platform);
   } catch (...) {
+    quiet.reset();
     Relock(platform, view);
     return;
   }
   RemoveStaleTempFiles(platform.disk, {state.ListFilePath, state.PasswordFilePath});
-  ReconcileEntries(state, platform, FocusList::Yes);
+  // The rows just loaded need not be read back from the list view.
+  if (loaded)
+    ReconcileEntries(state, platform, FocusList::Yes, state.SavedListText);
+  else
+    ReconcileEntries(state, platform, FocusList::Yes);
 }
 
 void ChangePassword(ProgramState& state, Platform& platform, LockView& view) {

@@ -114,7 +114,7 @@ void SaveListCommand(ProgramState& state, Platform& platform) {
   SaveList(state, platform);
 }
 
-void LoadList(ProgramState& state, Platform& platform) {
+bool LoadList(ProgramState& state, Platform& platform) {
   // Until its rows are in the list view the file counts as unread, so that
   // whatever fails on the way (the file, memory, the list box) leaves no save
   // able to replace it.
@@ -124,7 +124,7 @@ void LoadList(ProgramState& state, Platform& platform) {
   std::optional<ListFileContents> contents = ReadListFile(platform.disk, state.ListFilePath, stayResponsive);
   if (!contents) {
     state.ListIncomplete = false;
-    return;
+    return false;
   }
 
   ListView& list = platform.list;
@@ -142,4 +142,5 @@ void LoadList(ProgramState& state, Platform& platform) {
   state.WidestWidth = contents->width;
   state.SavedListText = std::move(contents->text);
   state.ListIncomplete = false;
+  return true;
 }

@@ -24,5 +24,6 @@ void SaveListCommand(ProgramState& state, Platform& platform);
 // with the list view left without the file's rows, the rest of the state as
 // it was and ListIncomplete set, which blocks every save until a load
 // succeeds. Lets the window answer between blocks and rows
-// (Ui::StayResponsive).
-void LoadList(ProgramState& state, Platform& platform);
+// (Ui::StayResponsive). True when it filled the list view from the file:
+// the list view then holds the lines of SavedListText.
+bool LoadList(ProgramState& state, Platform& platform);

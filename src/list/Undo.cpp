@@ -27,5 +27,6 @@ void UndoChanges(ProgramState& state, Platform& platform) {
   }
   state.WidestWidth = state.SavedWidth;
   platform.list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
-  ReconcileEntries(state, platform, FocusList::No);
+  // The rows are the saved text's, just put in.
+  ReconcileEntries(state, platform, FocusList::No, state.SavedListText);
 }

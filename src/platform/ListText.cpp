@@ -1,11 +1,16 @@
 #include "platform/ListText.h"
 
 std::vector<std::string> SplitListText(std::string_view text) {
+  const std::vector<std::string_view> views = ListLines(text);
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::vector<std::string_view> ListLines(std::string_view text) {
   size_t count = 0;
   ForEachListLine(text, [&count](std::string_view) { ++count; });
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
   lines.reserve(count);
-  ForEachListLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+  ForEachListLine(text, [&lines](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 

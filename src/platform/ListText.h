@@ -33,5 +33,7 @@ void ForEachListLine(std::string_view text, OnLine&& onLine) {
 }
 
 std::vector<std::string> SplitListText(std::string_view text);
+// The lines as views into `text`, which must outlive them.
+std::vector<std::string_view> ListLines(std::string_view text);
 // Every line followed by CR LF.
 std::string JoinListText(const std::vector<std::string>& lines);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ProgramState.h"
@@ -12,6 +13,7 @@
 #include "list/ListFile.h"
 #include "list/ListWidth.h"
 #include "platform/FileError.h"
+#include "platform/ListText.h"
 
 namespace {
 
@@ -75,7 +77,12 @@ class ListFileTest : public testing::Test {
   }
 
   void Save() { SaveList(state, platform); }
-  void Load() { LoadList(state, platform); }
+  bool Load() { return LoadList(state, platform); }
+  // The rows that the pass after a load reads from the loaded text.
+  Lines RowsOfSavedText() const {
+    const std::vector<std::string_view> rows = ListLines(state.SavedListText);
+    return Lines(rows.begin(), rows.end());
+  }
   std::string FileContent() const { return disk.Content(state.ListFilePath); }
 
   FakeDisk disk;
@@ -172,7 +179,7 @@ TEST_F(ListFileTest, LoadFillsTheListAndTheWidthsFromTheFile) {
   GivenFile(Header(150) + CrLfText(lines));
   state.ListModified = true;
   state.ListIncomplete = true;
-  Load();
+  EXPECT_TRUE(Load());
   EXPECT_EQ(list.lines, lines);
   EXPECT_EQ(list.selected, 0);
   EXPECT_EQ(list.extentWrites, std::vector<int>{160});
@@ -206,7 +213,7 @@ TEST_F(ListFileTest, AFileOfFourBytesOrFewerLoadsNothingAndStays) {
     GivenFile(content);
     GivenEarlierState();
     state.ListIncomplete = true;
-    Load();
+    EXPECT_FALSE(Load());
     ExpectEarlierState();
     EXPECT_FALSE(state.ListIncomplete);
     EXPECT_EQ(FileContent(), content);
@@ -216,7 +223,7 @@ TEST_F(ListFileTest, AFileOfFourBytesOrFewerLoadsNothingAndStays) {
 TEST_F(ListFileTest, NoListFileLoadsNothing) {
   GivenEarlierState();
   state.ListIncomplete = true;
-  Load();
+  EXPECT_FALSE(Load());
   ExpectEarlierState();
   EXPECT_FALSE(state.ListIncomplete);
 }
@@ -238,6 +245,7 @@ TEST_F(ListFileTest, LoneLineBreaksAndAnUnterminatedLastLineLoadTheSameAndSaveWi
     Load();
     EXPECT_EQ(list.lines, lines);
     EXPECT_EQ(state.SavedListText, text);
+    EXPECT_EQ(RowsOfSavedText(), lines);
 
     state.ListModified = true;
     Save();
@@ -251,6 +259,7 @@ TEST_F(ListFileTest, NulEndsTheLoadedListButTheSavedTextKeepsEveryByte) {
   Load();
   EXPECT_EQ(list.lines, Lines{"C:\\A" + kFolderShown});
   EXPECT_EQ(state.SavedListText, text);
+  EXPECT_EQ(RowsOfSavedText(), list.lines);
 }
 
 TEST_F(ListFileTest, TextThatBeginsWithNulLeavesTheListEmptyAndNothingSelected) {

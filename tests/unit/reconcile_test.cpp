@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 #include "attributes/Reconcile.h"
 #include "fakes/TestWorld.h"
+#include "platform/ListText.h"
 
 namespace {
 
@@ -357,6 +360,61 @@ TEST(ReconcileLargeLists, RemovingAndMeasuringAlsoLetTheWindowAnswer) {
   // Every call the list view made between two rows reached the window.
   EXPECT_GT(w.list.betweenRowsCalls, 0);
   EXPECT_EQ(w.ui.stayResponsiveCalls, 2 + w.list.betweenRowsCalls);
+}
+
+// A list of every case the pass decides: present items in and out of line
+// with their markers, gone ones, one that changed kind, one of neither kind.
+void GivenEveryCase(TestWorld& w) {
+  w.disk.AddFolder("C:\\shown", 22);
+  w.disk.AddFolder("C:\\hidden", 16);
+  w.disk.AddFile("C:\\in line.txt", "", 32);
+  w.disk.AddFile("C:\\now a file", "", 32);
+  w.list.lines = {"C:\\gone.txt" + marker::kFileHidden, "C:\\shown" + marker::kFolderShown,
+                  "C:\\hidden" + marker::kFolderHidden, "C:\\in line.txt" + marker::kFileShown,
+                  "C:\\now a file" + marker::kFolderShown, "C:\\x" + marker::kNeither,
+                  "C:\\gone" + marker::kFolderShown};
+  w.list.SetWidth("C:\\in line.txt" + marker::kFileShown, 210);
+  w.list.selected = 4;
+}
+
+TEST(ReconcileGivenRows, DecidesAsThePassThatReadsTheRowsBackAndReadsNone) {
+  for (FocusList focus : {FocusList::No, FocusList::Yes}) {
+    TestWorld reading, given;
+    GivenEveryCase(reading);
+    GivenEveryCase(given);
+    const std::string rows = JoinListText(given.list.lines);
+
+    ReconcileEntries(reading.state, reading.platform, focus);
+    ReconcileEntries(given.state, given.platform, focus, rows);
+
+    EXPECT_EQ(given.list.lineReads, 0);
+    EXPECT_GT(reading.list.lineReads, 0);
+    EXPECT_EQ(given.list.lines, reading.list.lines);
+    EXPECT_EQ(given.list.lines.size(), 4u) << "three gone or of another kind";
+    EXPECT_EQ(given.disk.attributeWrites, reading.disk.attributeWrites);
+    EXPECT_EQ(given.disk.attributeWrites.size(), 2u);
+    EXPECT_EQ(given.list.selected, reading.list.selected);
+    EXPECT_EQ(given.list.extentWrites, reading.list.extentWrites);
+    EXPECT_EQ(given.state.WidestWidth, reading.state.WidestWidth);
+    EXPECT_EQ(given.state.ListModified, reading.state.ListModified);
+    EXPECT_EQ(given.list.focusCount, reading.list.focusCount);
+    EXPECT_EQ(given.ui.cursors, reading.ui.cursors);
+    EXPECT_EQ(given.ui.stayResponsiveCalls, reading.ui.stayResponsiveCalls);
+  }
+}
+
+TEST(ReconcileGivenRows, RowsThatAreNotTheListsChangeNothing) {
+  const Lines listed{"C:\\a" + marker::kFolderShown, "C:\\b" + marker::kFolderShown};
+  for (const Lines& rows : {Lines{listed[0]}, Lines{listed[0], listed[1], "C:\\c" + marker::kFolderShown}}) {
+    TestWorld w;
+    w.list.lines = listed;
+    EXPECT_THROW(ReconcileEntries(w.state, w.platform, FocusList::Yes, JoinListText(rows)), std::logic_error);
+    EXPECT_EQ(w.list.lines, listed);
+    EXPECT_FALSE(w.state.ListModified);
+    EXPECT_EQ(w.disk.existenceTests, 0);
+    EXPECT_TRUE(w.ui.cursors.empty());
+    EXPECT_EQ(w.list.focusCount, 0);
+  }
 }
 
 }  // namespace

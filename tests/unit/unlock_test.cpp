@@ -105,6 +105,20 @@ TEST_F(UnlockTest, RightPasswordLoadsTheListAndReconcilesIt) {
   EXPECT_TRUE(state.ListModified);
 }
 
+TEST_F(UnlockTest, TheLoadedRowsAreNotReadBackAndTheListIsDrawnOnceWhenThePassIsDone) {
+  GivenPassword("Secret");
+  disk.AddFolder("C:\\Фото", 0x16);
+  disk.AddFile(state.ListFilePath, ListFile(150, {"C:\\Gone" + kFolderShown, "C:\\Фото" + kFolderShown}));
+  Type("Secret");
+  RunUnlock();
+
+  EXPECT_EQ(list.lines, std::vector<std::string>{"C:\\Фото" + kFolderShown});
+  EXPECT_EQ(list.lineReads, 0);
+  EXPECT_EQ(list.redraws, 1) << "the rows going in, the gone one going out, the width and the selection";
+  EXPECT_EQ(list.changesWhileDrawing, 0);
+  EXPECT_EQ(list.updateDepth, 0);
+}
+
 struct RefusedCase {
   const char* label;
   std::string typed;
@@ -359,9 +373,12 @@ TEST_P(FailedLoad, LeavesTheWindowLockedAndTheListFileAsItWas) {
       ListFile(80, {"C:\\Фото" + kFolderShown, "C:\\Ombrix" + kFolderShown, "C:\\Фото" + kFolderShown});
   disk.AddFile(state.ListFilePath, content);
   GetParam().inject(disk, list, state.ListFilePath);
+  int drawingOffAtTheBox = -1;
+  ui.onShow = [&] { drawingOffAtTheBox = list.updateDepth; };
   Type("Secret");
   RunUnlock();
 
+  EXPECT_EQ(drawingOffAtTheBox, 0) << "the list is drawn again before the failure shows";
   if (GetParam().message.empty()) {
     ASSERT_EQ(ui.fileErrors.size(), 1u);
     EXPECT_EQ(ui.fileErrors[0].Path(), state.ListFilePath);

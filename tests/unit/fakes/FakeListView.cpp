@@ -8,7 +8,10 @@
 
 void FakeListView::SetWidth(const std::string& text, int pixels) { widths_.emplace_back(text, pixels); }
 
-std::string FakeListView::Line(int index) { return lines.at(static_cast<size_t>(index)); }
+std::string FakeListView::Line(int index) {
+  ++lineReads;
+  return lines.at(static_cast<size_t>(index));
+}
 
 void FakeListView::Changed() {
   if (updateDepth == 0) ++changesWhileDrawing;

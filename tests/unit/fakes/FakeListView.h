@@ -20,6 +20,8 @@ class FakeListView : public ListView {
   int deleteCalls = 0;      // Delete and DeleteRows calls
   int betweenRowsCalls = 0;  // how often an operation over many rows called back
   int updateDepth = 0;       // open BeginUpdate calls
+  int redraws = 0;           // how often drawing came back on, at the last EndUpdate of a nest
+  int lineReads = 0;         // rows read back one at a time (Line)
   // Changes to the rows, the selection or the extent made while drawing was on.
   int changesWhileDrawing = 0;
 
@@ -48,7 +50,9 @@ class FakeListView : public ListView {
   void SetHorizontalExtent(int pixels) override;
   void Focus() override { ++focusCount; }
   void BeginUpdate() override { ++updateDepth; }
-  void EndUpdate() override { --updateDepth; }
+  void EndUpdate() override {
+    if (--updateDepth == 0) ++redraws;
+  }
 
  private:
   void CallBetweenRows(const BetweenRows& betweenRows);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,17 @@ class FakeUi : public Ui {
     friend bool operator==(const Refusal&, const Refusal&) = default;
   };
   std::vector<Refusal> refusals;
+  // Called as a message or an error box shows, for what a test must see then.
+  std::function<void()> onShow;
 
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowFileError(const FileError& error) override { fileErrors.push_back(error); }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    if (onShow) onShow();
+  }
+  void ShowFileError(const FileError& error) override {
+    fileErrors.push_back(error);
+    if (onShow) onShow();
+  }
   void SetCursor(MouseCursor cursor) override { cursors.push_back(cursor); }
   void ShellOpen(const std::string& target) override { shellOpens.push_back(target); }
   std::optional<ShellNames> SelectDirectory(const std::string& caption) override {
