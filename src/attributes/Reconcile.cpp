@@ -57,6 +57,27 @@ bool PresentAs(EntryKind kind, int32_t attributes) {
 // device not ready) says nothing of the item, which may still be hidden there.
 bool SaysGone(const AttributeRead& read) { return read.attributes != -1 || MeansNoSuchItem(read.error); }
 
+}  // namespace
+
+std::optional<std::string> VolumeRoot(const std::string& path) {
+  if (path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\') return path.substr(0, 3);
+  if (path.size() < 3 || path[0] != '\\' || path[1] != '\\') return std::nullopt;
+  const size_t serverEnd = path.find('\\', 2);
+  if (serverEnd == std::string::npos || serverEnd == 2) return std::nullopt;
+  const std::string server = path.substr(2, serverEnd - 2);
+  // "\\?\" and "\\.\" name devices and raw paths, not a server.
+  if (server == "?" || server == ".") return std::nullopt;
+  const size_t shareEnd = path.find('\\', serverEnd + 1);
+  if (shareEnd == serverEnd + 1) return std::nullopt;
+  if (shareEnd == std::string::npos) {
+    if (serverEnd + 1 == path.size()) return std::nullopt;
+    return path + "\\";
+  }
+  return path.substr(0, shareEnd + 1);
+}
+
+namespace {
+
 // The pass over the list view's `count` rows, `rowAt(i)` giving the text of
 // row i.
 template <typename RowAt>
@@ -104,24 +125,6 @@ void Reconcile(ProgramState& state, Platform& platform, FocusList focus, int cou
 }
 
 }  // namespace
-
-
-std::optional<std::string> VolumeRoot(const std::string& path) {
-  if (path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\') return path.substr(0, 3);
-  if (path.size() < 3 || path[0] != '\\' || path[1] != '\\') return std::nullopt;
-  const size_t serverEnd = path.find('\\', 2);
-  if (serverEnd == std::string::npos || serverEnd == 2) return std::nullopt;
-  const std::string server = path.substr(2, serverEnd - 2);
-  // "\\?\" and "\\.\" name devices and raw paths, not a server.
-  if (server == "?" || server == ".") return std::nullopt;
-  const size_t shareEnd = path.find('\\', serverEnd + 1);
-  if (shareEnd == serverEnd + 1) return std::nullopt;
-  if (shareEnd == std::string::npos) {
-    if (serverEnd + 1 == path.size()) return std::nullopt;
-    return path + "\\";
-  }
-  return path.substr(0, shareEnd + 1);
-}
 
 void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) {
   const int count = platform.list.Count();
