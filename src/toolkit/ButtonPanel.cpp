@@ -61,9 +61,13 @@ ButtonPanel::ButtonPanel(HWND parent, int controlId, const RECT& rect, std::wstr
                          Look look, Events events)
     : caption_(std::move(caption)), hint_(std::move(hint)), look_(look), events_(std::move(events)) {
   // No WS_TABSTOP and never SetFocus: the panel is pressed with the mouse only
-  // and must leave the keyboard focus where it was.
-  const WindowPlacement placement{0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, caption_.c_str(), rect,
-                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId))};
+  // and must leave the keyboard focus where it was. No WS_CLIPCHILDREN: the
+  // controls a plain panel holds paint after it, over its face, and clipping
+  // them out costs every show, hide and frame change of the window a round
+  // of region work (half of what the unlock's switch to the open state costs
+  // under Wine).
+  const WindowPlacement placement{0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, caption_.c_str(), rect, parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId))};
   CreateObjectWindow(*this, ::GetModuleHandleW(nullptr), kPanelClass, placement, [this] { BuildContents(); });
 }
 
