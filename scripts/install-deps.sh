@@ -7,6 +7,8 @@ packages=(
   cmake make g++ googletest libgtest-dev libgmock-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils
+  # libFuzzer for fuzz/, and the coverage tools for its corpus
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

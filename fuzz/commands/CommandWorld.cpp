@@ -1,0 +1,74 @@
+#include "commands/CommandWorld.h"
+
+#include "fakes/TestWorld.h"
+#include "gate/PasswordFile.h"
+#include "list/Entry.h"
+#include "support/ReferenceList.h"
+
+namespace {
+
+bool StartsWithFolded(const std::string& path, const std::string& prefix) {
+  if (path.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (lower(path[i]) != lower(prefix[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CommandWorld::CommandWorld(bool established) {
+  disk.AddDrive(kSecondDrive);
+  disk.AddDrive(kShare);
+  disk.AddFolder(kProgramDir);
+  disk.AddFile(kExeName, "MZ");
+  Restart();
+  if (!established) return;
+
+  disk.AddFolder(DataFolder(), 0x16);
+  StorePassword(disk, state.PasswordFilePath, MakeKeyStream(ScrambleKey()), "pw");
+  disk.AddFolder("C:\\A");
+  disk.AddFile("C:\\A\\b.txt", "b", 0x06);
+  disk.AddFolder("D:\\d", 0x16);
+  disk.AddFolder("\\\\srv\\share\\g");
+  disk.AddFile("\\\\srv\\share\\g\\h.txt", "h");
+  const std::vector<std::string> rows = {
+      "C:\\A" + marker::kFolderShown,
+      "C:\\A\\b.txt" + marker::kFileHidden,
+      "D:\\d" + marker::kFolderHidden,
+      "\\\\srv\\share\\g\\h.txt" + marker::kFileShown,
+      "C:\\gone.txt" + marker::kFileShown,
+  };
+  disk.AddFile(state.ListFilePath, reference::ListFile(150, rows));
+}
+
+void CommandWorld::Restart() {
+  state = MakeProgramState(kProgramDir, kExeName);
+  list = RecordingListView{};
+  ui = FakeUi{};
+  lock = FakeLockView{};
+  lock.ready = false;
+  emptiedListUnsaved = false;
+}
+
+std::string CommandWorld::DataFolder() const { return kProgramDir + "\\" + kDataFolderName; }
+
+bool CommandWorld::Reachable(const std::string& path) const {
+  if (StartsWithFolded(path, kSecondDrive)) return secondDrivePlugged;
+  if (StartsWithFolded(path, kShare)) return sharePlugged;
+  return true;
+}
+
+bool CommandWorld::MayDrop(const std::string& row) {
+  const std::string path = PathOf(row);
+  switch (KindOf(row)) {
+    case EntryKind::File:
+      return !disk.FileExists(path) && Reachable(path);
+    case EntryKind::Folder:
+      return !disk.DirectoryExists(path) && Reachable(path);
+    case EntryKind::Neither:
+      break;
+  }
+  return false;
+}

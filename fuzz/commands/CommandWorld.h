@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "fakes/FakeListView.h"
+#include "fakes/FakeUi.h"
+#include "platform/Platform.h"
+#include "support/FuzzDisk.h"
+
+// The list box, also telling which rows a command replaced.
+class RecordingListView : public FakeListView {
+ public:
+  std::vector<int> replaced;
+  void SetLine(int index, const std::string& text) override {
+    replaced.push_back(index);
+    FakeListView::SetLine(index, text);
+  }
+};
+
+// One run of the program on a disk that outlives it: the program's state, its
+// window as fakes, and the volumes the user can unplug.
+struct CommandWorld {
+  FuzzDisk disk;
+  RecordingListView list;
+  FakeUi ui;
+  FakeLockView lock;
+  ProgramState state;
+  Platform platform{disk, list, ui};
+  bool secondDrivePlugged = true;
+  bool sharePlugged = true;
+  // The program locked with an emptied list it could not save yet: deleting
+  // the list file later is what the user asked for.
+  bool emptiedListUnsaved = false;
+
+  // A first run (nothing on disk but the program's folder), or a user's
+  // machine with a password "pw", a saved list and the items it names.
+  explicit CommandWorld(bool established);
+
+  // A new run of the program on the same disk, window locked, before the
+  // start-up prompt has turned into the password field.
+  void Restart();
+  std::string DataFolder() const;
+  // False for a path on a volume that is unplugged now.
+  bool Reachable(const std::string& path) const;
+  // Whether the pass at unlock or undo may drop this row: an entry of a kind
+  // whose item is gone from a volume that answers.
+  bool MayDrop(const std::string& row);
+};
+
+inline const std::string kProgramDir = "C:\\P";
+inline const std::string kExeName = "C:\\P\\Ombrix.exe";
+inline const std::string kSecondDrive = "D:\\";
+inline const std::string kShare = "\\\\srv\\share\\";
