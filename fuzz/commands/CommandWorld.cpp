@@ -39,6 +39,9 @@ CommandWorld::CommandWorld(bool established) {
       "D:\\d" + marker::kFolderHidden,
       "\\\\srv\\share\\g\\h.txt" + marker::kFileShown,
       "C:\\gone.txt" + marker::kFileShown,
+      // Edited by hand: an entry of neither kind and a line too short for a marker.
+      "C:\\A\\b.txt" + marker::kNeither,
+      "ab",
   };
   disk.AddFile(state.ListFilePath, reference::ListFile(150, rows));
 }

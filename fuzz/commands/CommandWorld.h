@@ -35,7 +35,8 @@ struct CommandWorld {
   bool emptiedListUnsaved = false;
 
   // A first run (nothing on disk but the program's folder), or a user's
-  // machine with a password "pw", a saved list and the items it names.
+  // machine with a password "pw", a saved list (with an item gone and two
+  // lines edited by hand) and the items it names.
   explicit CommandWorld(bool established);
 
   // A new run of the program on the same disk, window locked, before the
