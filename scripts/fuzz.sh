@@ -48,7 +48,7 @@ for i in "${!targets[@]}"; do
   target=${targets[$i]}
   log=$out/logs/$target.log
   if wait "${pids[$i]}"; then
-    echo "fuzz $target: ok: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1)"
+    echo "fuzz $target: ok: $(grep -E '^#[0-9]+.*cov:' "$log" | tail -1)"
   else
     status=1
     echo "fuzz $target: FAILED (log $log, inputs in $out/findings/$target):"

@@ -1,6 +1,8 @@
 #include "commands/Steps.h"
 
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "app/KeyRouter.h"
@@ -58,7 +60,6 @@ const char* const kPaths[] = {
     "C:\\P\\Latent list\\Latent list OX.ini",
     "",
 };
-constexpr int kPathCount = sizeof(kPaths) / sizeof(kPaths[0]);
 const char* const kRoots[] = {"C:\\", "D:\\", "\\\\srv\\share\\"};
 // Name characters, the marker's kind and state bytes among them.
 const char kNameAlphabet[] = "abz09 .-_\xCF\xD4\xD0\xDB\xC0\xE0\xFF";
@@ -77,8 +78,8 @@ const uint32_t kErrorCodes[] = {error_code::kAccessDenied, error_code::kSharingV
 
 std::string Path(ByteReader& input) {
   const uint8_t pick = input.Byte();
-  if (pick < 0xF0) return kPaths[pick % kPathCount];
-  std::string path = kRoots[input.Byte() % 3];
+  if (pick < 0xF0) return kPaths[pick % std::size(kPaths)];
+  std::string path = kRoots[input.Byte() % std::size(kRoots)];
   const int length = input.Byte() % 6 + 1;
   for (int i = 0; i < length; ++i) path += kNameAlphabet[input.Byte() % (sizeof(kNameAlphabet) - 1)];
   return path;
@@ -87,7 +88,7 @@ std::string Path(ByteReader& input) {
 std::string Password(ByteReader& input) {
   const uint8_t pick = input.Byte();
   if (pick >= 0xF0) return std::string(100 + (pick & 1), 'p');
-  return kPasswords[pick % (sizeof(kPasswords) / sizeof(kPasswords[0]))];
+  return kPasswords[pick % std::size(kPasswords)];
 }
 
 bool IsVolumeRoot(const std::string& path) {
