@@ -44,7 +44,7 @@ void Run(int entries) {
   size_t writes = disk.writeSizes.size();
   list.Clear();
   double load = Milliseconds([&] { LoadList(state, platform); });
-  double pass = Milliseconds([&] { ReconcileEntries(state, platform, true); });
+  double pass = Milliseconds([&] { ReconcileEntries(state, platform, FocusList::Yes); });
   std::printf("%7d entries  %9zu bytes  save %8.2f ms (%zu writes)  load %8.2f ms  pass %8.2f ms (%d left)\n", entries,
               bytes, save, writes, load, pass, list.Count());
 }

@@ -7,11 +7,15 @@ if(MSVC)
 endif()
 
 file(GLOB OMBRIX_WIN32_SOURCES CONFIGURE_DEPENDS
-     src/platform/win32/*.cpp src/forms/*.cpp src/Unit1.cpp src/Unit2.cpp)
+     src/platform/win32/*.cpp src/toolkit/*.cpp src/Unit1.cpp src/Unit2.cpp src/Form1Description.cpp src/Form1Menu.cpp
+     src/MessageLoop.cpp)
 add_library(ombrix_win32 STATIC ${OMBRIX_WIN32_SOURCES})
 target_link_libraries(ombrix_win32 PUBLIC ombrix_logic comctl32 comdlg32 shell32 ole32 gdi32 user32 uuid)
 
 set(OMBRIX_RESOURCES ${CMAKE_SOURCE_DIR}/src/res/Ombrix.rc)
+# The resource compiler reads these too; a change to one must rebuild the resources.
+set_source_files_properties(${OMBRIX_RESOURCES} PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/res/Ombrix.manifest;${CMAKE_SOURCE_DIR}/src/res/Ombrix.ico;${CMAKE_SOURCE_DIR}/src/res/Help.ico")
 add_executable(Ombrix WIN32 src/Ombrix.cpp ${OMBRIX_RESOURCES})
 target_link_libraries(Ombrix PRIVATE ombrix_win32)
 if(MINGW)

@@ -27,7 +27,9 @@ start_display() {
   local n pid
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$dir/xvfb.log" 2>&1 9>&- &
+    # A session of its own: Ctrl+C in the caller's terminal must not take the
+    # display down under the programs still on it; stop ends it after them.
+    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$dir/xvfb.log" 2>&1 9>&- &
     pid=$!
     echo "$pid" >"$dir/xvfb.pid"
     for _ in $(seq 1 100); do
@@ -78,6 +80,29 @@ REG
   fi
 }
 
+# The help text is set in "Times New Roman", which Wine lacks: its stand-in
+# is a wider face that cuts most of the lines. Liberation Serif has the same
+# metrics, so each line takes the width it has on Windows; Wine finds it
+# through fontconfig. Checked at every start, so prefixes made before this
+# rule get it too; run with the server up.
+times_new_roman() {
+  if [ ! -f /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf ]; then
+    echo "wine-env: Liberation Serif missing (package fonts-liberation)" >&2
+    exit 1
+  fi
+  grep -q '^"Times New Roman"="Liberation Serif"' "$prefix/user.reg" 2>/dev/null && return
+  local reg="$dir/fonts.reg"
+  cat >"$reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Times New Roman"="Liberation Serif"
+REG
+  # The running server keeps the key and writes it to user.reg later; a start
+  # before that writes it once more, which changes nothing.
+  DISPLAY=":$(cat "$dir/display")" wine regedit "$reg" >/dev/null 2>&1 </dev/null
+}
+
 # The shell's Desktop is a link to $HOME; a folder of the prefix's own keeps
 # what the tests put there (the folder browser starts at the Desktop) out of it.
 own_desktop() {
@@ -97,6 +122,7 @@ case "$action" in
     own_desktop
     # A persistent server left by an interrupted run is reused: -p then fails.
     DISPLAY=":$(cat "$dir/display")" wineserver -p >/dev/null 2>&1 </dev/null || true
+    times_new_roman
     # Wine's own services start with the first program and inherit its output
     # pipes; started here, detached, they cannot keep a test's pipe open (CTest
     # would wait on it until the server ends).
@@ -105,10 +131,14 @@ case "$action" in
     ;;
   stop)
     wineserver -k >/dev/null 2>&1 || true
-    if [ -f "$dir/xvfb.pid" ]; then
+    # Its processes go before their display does, or they die of X errors.
+    wineserver -w >/dev/null 2>&1 || true
+    # A display the caller gave is not this world's to end.
+    if [ -z "${OMBRIX_USE_DISPLAY:-}" ] && [ -f "$dir/xvfb.pid" ]; then
       kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-      rm -f "$dir/xvfb.pid" "$dir/display"
+      rm -f "$dir/xvfb.pid"
     fi
+    rm -f "$dir/display"
     ;;
   *)
     echo "usage: wine-env.sh start|stop DIR" >&2

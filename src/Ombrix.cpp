@@ -5,8 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "MessageLoop.h"
 #include "Unit1.h"
-#include "forms/MessageLoop.h"
+#include "platform/win32/SingleCopy.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ void ReportStartFailure(const char* what) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  // A second start in a folder where the program already runs only brings
+  // that copy forward: two copies would save over each other's list.
+  SingleCopy copy(HomeFolderInstanceNames(), SingleCopy::kPatienceMs);
+  if (copy.OtherCopyRuns()) return 0;
+
   const OleSession ole;
   if (!ole.Ok()) {
     ReportStartFailure("OleInitialize failed");
@@ -47,6 +53,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   try {
     TForm1 Form1(instance);
     Form1.Show(showCommand);
+    copy.Publish(Form1.Handle());
     return RunMessageLoop(Form1);
   } catch (const std::exception& error) {
     ReportStartFailure(error.what());

@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "Form1Menu.h"
 #include "Unit2.h"
+#include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
-#include "forms/Dpi.h"
-#include "forms/DroppedFiles.h"
-#include "forms/Fonts.h"
-#include "forms/MainMenu.h"
-#include "forms/ObjectWindowProc.h"
+#include "gate/PasswordLimit.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
@@ -21,19 +20,19 @@
 #include "open/OpenEntry.h"
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/ProcessPaths.h"
+#include "platform/win32/ShellNameText.h"
 #include "res/resource.h"
+#include "toolkit/Brushes.h"
+#include "toolkit/Dpi.h"
+#include "toolkit/DroppedFiles.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/ObjectWindow.h"
 
 namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = 0;
 constexpr int kFirstControlId = 1000;
-// Longer dropped names are ignored rather than cut, which would name another item.
-constexpr size_t kMaxDroppedName = 1000;
-constexpr int kFormFontPixels = 11;  // 8 pt
-constexpr int kEntryPoints = 10;
-constexpr int kPasswordPoints = 18;
-constexpr int kMeasuringPoints = 10;
 
 SIZE SizeOf(const RECT& rect) { return SIZE{rect.right - rect.left, rect.bottom - rect.top}; }
 
@@ -45,73 +44,44 @@ std::wstring WindowTextOf(HWND hwnd) {
   return text;
 }
 
-void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_OMBRIX), IMAGE_ICON,
-                                                     ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON),
-                                                     LR_DEFAULTCOLOR | LR_SHARED));
-  windowClass.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_OMBRIX), IMAGE_ICON,
-                                                       ::GetSystemMetrics(SM_CXSMICON),
-                                                       ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  // The background is painted from the window's own brush (WM_ERASEBKGND).
-  windowClass.hbrBackground = nullptr;
-  windowClass.lpszClassName = MainFormLook().className;
-  if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw std::runtime_error("RegisterClassExW failed");
-  }
+ScopedFont FontOf(FontRole role, int dpi) {
+  const FontDescription& font = DescriptionOf(role);
+  return MakeFont(font.face, font.designPixels, dpi);
 }
 
-HWND CheckedWindow(HWND hwnd, const char* what) {
-  if (hwnd == nullptr) throw std::runtime_error(what);
-  return hwnd;
+HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  // A missing icon leaves the system's default one: nothing to refuse the window for.
+  return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_OMBRIX), IMAGE_ICON,
+                                         ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
+                                         LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
   const FormLook& look = MainFormLook();
-  formFont_ = MakeFont(kFormFace, kFormFontPixels, dpi_);
-  entryFont_ = MakeFont(kFormFace, PointsToDesignPixels(kEntryPoints), dpi_);
-  passwordFont_ = MakeFont(kFormFace, PointsToDesignPixels(kPasswordPoints), dpi_);
-  formBrush_.Reset(::CreateSolidBrush(look.colour));
-  passwordBrush_.Reset(::CreateSolidBrush(kPasswordBackground));
-  if (formBrush_.Get() == nullptr || passwordBrush_.Get() == nullptr) throw std::runtime_error("CreateSolidBrush failed");
-
-  RegisterFormClass(instance_, &ObjectWindowProc<TForm1>);
+  for (size_t role = 0; role < kFontRoleCount; ++role) fonts_[role] = FontOf(static_cast<FontRole>(role), dpi_);
+  formBrush_ = MakeSolidBrush(look.colour);
 
   const SIZE client = ScaleSizeToDpi(look.clientSize, dpi_);
   RECT outer{0, 0, client.cx, client.cy};
-  if (!::AdjustWindowRectEx(&outer, kFormStyle, TRUE, kFormExStyle)) throw std::runtime_error("AdjustWindowRectEx failed");
+  if (!::AdjustWindowRectEx(&outer, kFormStyle, TRUE, kFormExStyle)) throw WindowError("AdjustWindowRectEx");
   outerForDesignClient_ = SizeOf(outer);
   const int left = (::GetSystemMetrics(SM_CXSCREEN) - outerForDesignClient_.cx) / 2;
   const int top = (::GetSystemMetrics(SM_CYSCREEN) - outerForDesignClient_.cy) / 2;
 
-  HMENU menu = BuildMainMenu();
-  hwnd_ = ::CreateWindowExW(kFormExStyle, look.className, look.caption, kFormStyle, left, top,
-                            outerForDesignClient_.cx, outerForDesignClient_.cy, nullptr, menu, instance_, this);
-  if (hwnd_ == nullptr) {
-    ::DestroyMenu(menu);
-    throw std::runtime_error("CreateWindowExW of the main window failed");
-  }
-  try {
-    BuildContents();
-  } catch (...) {
-    // No destructor runs for a half-built window: it must not keep pointing here.
-    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    ::DestroyWindow(hwnd_);
-    hwnd_ = nullptr;
-    throw;
-  }
+  const WindowClassLook windowClass{look.className, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
+                                    LoadProgramIcon(instance_, SM_CXICON, SM_CYICON),
+                                    LoadProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON)};
+  const WindowPlacement placement{kFormExStyle, kFormStyle, look.caption,
+                                  RECT{left, top, left + outerForDesignClient_.cx, top + outerForDesignClient_.cy},
+                                  nullptr, BuildMainMenu()};
+  CreateObjectWindow(*this, instance_, windowClass, placement, [this] { BuildContents(); });
 }
 
 void TForm1::BuildContents() {
   // The prompt's interval counts from the window's creation.
-  if (::SetTimer(hwnd_, kTimer1, kTimer1Interval, nullptr) == 0) throw std::runtime_error("SetTimer failed");
+  if (::SetTimer(hwnd_, kTimer1, kTimer1Interval, nullptr) == 0) throw WindowError("SetTimer");
 
   CreateControls();
   disk_ = std::make_unique<Win32Disk>();
@@ -148,36 +118,33 @@ void TForm1::CreateControl(const ControlDescription& description) {
   HWND parent = description.parent ? At(*description.parent).hwnd : hwnd_;
   const int id = kFirstControlId + static_cast<int>(description.id);
   const RECT& rect = control.designRect;
-  const SIZE size = SizeOf(rect);
+  const bool ownBackground = description.colour != kSystemColour;
 
   switch (description.kind) {
     case ControlKind::ListBox:
-      control.hwnd = CheckedWindow(
-          ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL |
-                                LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                            rect.left, rect.top, size.cx, size.cy, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
-                            instance_, nullptr),
-          "CreateWindowExW of the list box failed");
+      control.hwnd = CreateStandardChild(L"LISTBOX", WS_EX_CLIENTEDGE,
+                                         WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL |
+                                             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                                         rect, parent, id);
+      if (ownBackground) control.background = MakeSolidBrush(description.colour);
       ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(description.font)), FALSE);
       // A new font resets the item height, so the height comes second.
       ::SendMessageW(control.hwnd, LB_SETITEMHEIGHT, 0, ScaleToDpi(kListItemHeight, dpi_));
       break;
     case ControlKind::Edit:
-      control.hwnd = CheckedWindow(
-          ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_READONLY,
-                            rect.left, rect.top, size.cx, size.cy, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
-                            instance_, nullptr),
-          "CreateWindowExW of the password field failed");
+      control.hwnd = CreateStandardChild(L"EDIT", WS_EX_CLIENTEDGE,
+                                         WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_READONLY,
+                                         rect, parent, id);
+      if (ownBackground) control.background = MakeSolidBrush(description.colour);
       ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(description.font)), FALSE);
-      ::SendMessageW(control.hwnd, EM_LIMITTEXT, kPasswordMaxLength, 0);
+      ::SendMessageW(control.hwnd, EM_LIMITTEXT, kMaxPasswordBytes, 0);
       break;
     case ControlKind::Bar:
     case ControlKind::Button: {
       const bool button = description.kind == ControlKind::Button;
       ButtonPanel::Look look;
       look.colour = description.colour;
+      look.textColour = description.textColour;
       look.outer = BevelKind::Raised;
       look.inner = button ? BevelKind::Space : BevelKind::None;
       look.bevelWidth = button ? kButtonBevelWidth : kBarBevelWidth;
@@ -185,16 +152,20 @@ void TForm1::CreateControl(const ControlDescription& description) {
       look.handCursor = button;
       control.panel = std::make_unique<ButtonPanel>(parent, id, rect, description.text, description.hint, look,
                                                     button ? ButtonEvents(description.id) : ButtonPanel::Events{});
-      control.hwnd = CheckedWindow(control.panel->Handle(), "creating a panel failed");
+      control.hwnd = control.panel->Handle();
       break;
     }
   }
 }
 
 ButtonPanel::Events TForm1::ButtonEvents(ControlId id) {
+  // The buttons of the design have events of their own names. Panel3Click
+  // is the unlock itself, so its button runs it through the command table as
+  // any other button does; a button without named events gets the same three
+  // behaviours.
   switch (id) {
     case ControlId::Panel3:
-      return {[this] { Panel3Click(); }, [this] { Panel3MouseDown(); }, [this] { Panel3MouseUp(); }};
+      return {[this] { ClickButton(ControlId::Panel3); }, [this] { Panel3MouseDown(); }, [this] { Panel3MouseUp(); }};
     case ControlId::Panel4:
       return {[this] { Panel4Click(); }, [this] { Panel4MouseDown(); }, [this] { Panel4MouseUp(); }};
     case ControlId::Panel5:
@@ -208,13 +179,12 @@ ButtonPanel::Events TForm1::ButtonEvents(ControlId id) {
     case ControlId::Panel9:
       return {[this] { Panel9Click(); }, [this] { Panel9MouseDown(); }, [this] { Panel9MouseUp(); }};
     default:
-      throw std::logic_error("a control without button events");
+      return {[this, id] { ClickButton(id); }, [this, id] { SetPressedLook(id, true); },
+              [this, id] { SetPressedLook(id, false); }};
   }
 }
 
-HFONT TForm1::FontFor(FontRole role) const {
-  return role == FontRole::Form ? formFont_.Get() : entryFont_.Get();
-}
+HFONT TForm1::FontFor(FontRole role) const { return fonts_[static_cast<size_t>(role)].Get(); }
 
 HWND TForm1::ControlHandle(ControlId id) const { return At(id).hwnd; }
 
@@ -223,6 +193,8 @@ const ButtonPanel& TForm1::Panel(ControlId id) const {
   if (!control.panel) throw std::logic_error("not a panel");
   return *control.panel;
 }
+
+void TForm1::ReplaceUi(Ui& ui) { platform_ = std::make_unique<Platform>(Platform{*disk_, *list_, ui}); }
 
 void TForm1::Show(int showCommand) {
   // The return value says whether the window was visible before.
@@ -271,8 +243,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lParam) == At(ControlId::Edit1).hwnd) {
-        return OnPasswordColours(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORLISTBOX:
+      if (const std::optional<LRESULT> brush =
+              OnControlColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
+        return *brush;
       }
       break;
     case WM_DROPFILES:
@@ -288,18 +262,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 template <typename Command>
 bool TForm1::Guarded(Command&& command) {
-  bool ok = false;
   ++runningCommands_;
-  try {
-    command();
-    ok = true;
-  } catch (const FileError& error) {
-    ui_->ShowFileError(error);
-  } catch (const std::exception& error) {
-    // Anything else that escapes a command is a fault of the program; say so
-    // instead of letting it unwind through the window system.
-    ui_->ShowMessage(error.what());
-  }
+  const bool ok = RunGuarded(platform_->ui, std::forward<Command>(command));
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;
@@ -363,31 +327,24 @@ bool TForm1::OnEraseBackground(HDC dc) {
   return ::FillRect(dc, &client, formBrush_.Get()) != 0;
 }
 
-LRESULT TForm1::OnPasswordColours(HDC dc) {
-  // The same white also while the field is read-only (it then asks as a static).
-  ::SetTextColor(dc, kNavy);
-  ::SetBkColor(dc, kPasswordBackground);
-  return reinterpret_cast<LRESULT>(passwordBrush_.Get());
+std::optional<LRESULT> TForm1::OnControlColours(HWND hwnd, HDC dc) const {
+  for (const ControlDescription& description : MainFormControls()) {
+    const Control& control = At(description.id);
+    if (control.hwnd != hwnd) continue;
+    if (description.colour == kSystemColour && description.textColour == kSystemColour) return std::nullopt;
+    // The same colours also while the password field is read-only (it then
+    // asks as a static).
+    ::SetTextColor(dc, description.textColour != kSystemColour ? description.textColour
+                                                               : ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetBkColor(dc, description.colour != kSystemColour ? description.colour : ::GetSysColor(COLOR_WINDOW));
+    HBRUSH brush = control.background.Get() != nullptr ? control.background.Get() : ::GetSysColorBrush(COLOR_WINDOW);
+    return reinterpret_cast<LRESULT>(brush);
+  }
+  return std::nullopt;
 }
 
-void TForm1::OnMenuCommand(UINT command) {
-  switch (command) {
-    case kCmdOpenFolder: mmopClick(); break;
-    case kCmdOpenFiles: mmofClick(); break;
-    case kCmdHide: mmcClick(); break;
-    case kCmdShow: mmpClick(); break;
-    case kCmdExit: mmvClick(); break;
-    case kCmdSave: mmsClick(); break;
-    case kCmdDelete: mmuClick(); break;
-    case kCmdDeleteAll: mmuvClick(); break;
-    case kCmdUndo: mmoClick(); break;
-    case kCmdChangePassword: mmiClick(); break;
-    case kCmdHelp: mmc3Click(); break;
-    case kCmdOpenFile: mmb1Click(); break;
-    case kCmdOpenContaining: mmn1Click(); break;
-    case kCmdOpenFolderEntry: mmm1Click(); break;
-    default: break;
-  }
+void TForm1::OnMenuCommand(UINT id) {
+  if (const std::optional<CommandId> command = CommandOfMenuCommand(id)) RunCommand(*command);
 }
 
 LRESULT TForm1::OnActivate(WPARAM wParam, LPARAM lParam) {
@@ -483,7 +440,8 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
   HWND edit = At(ControlId::Edit1).hwnd;
   ::SetFocus(edit);
-  measuringFont_ = MakeFont(kFormFace, PointsToDesignPixels(kMeasuringPoints), dpi_);
+  // Entry widths are measured in the list view's own font.
+  measuringFont_ = FontOf(DescriptionOf(ControlId::ListBox1).font, dpi_);
   list_->SetMeasuringFont(measuringFont_.Get());
   ::SetWindowTextW(edit, kPrompt);
   ::DragAcceptFiles(hwnd_, TRUE);
@@ -495,7 +453,7 @@ void TForm1::Timer1Timer() {
   timerFired_ = true;
   HWND edit = At(ControlId::Edit1).hwnd;
   ::SetWindowTextW(edit, L"");
-  ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(passwordFont_.Get()), TRUE);
+  ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(FontRole::Password)), TRUE);
   ::SendMessageW(edit, EM_SETPASSWORDCHAR, L'*', 0);
   ::SendMessageW(edit, EM_SETREADONLY, FALSE, 0);
   // The old characters were drawn unmasked and in the small font.
@@ -516,43 +474,37 @@ bool TForm1::FormClose() {
 }
 
 bool TForm1::FormShortCut(WORD virtualKey) {
-  const KeyRoute route = RouteKey(virtualKey, EntryPanelVisible());
-  switch (route.command) {
-    case KeyCommand::None: break;
-    case KeyCommand::Unlock: Panel3Click(); break;
-    case KeyCommand::OpenSelected: OpenSelected(); break;
-    case KeyCommand::Hide: mmcClick(); break;
-    case KeyCommand::Show: mmpClick(); break;
-    case KeyCommand::Save: mmsClick(); break;
-    case KeyCommand::OpenFile: mmb1Click(); break;
-    case KeyCommand::OpenContainingFolder: mmn1Click(); break;
-    case KeyCommand::OpenFolder: mmm1Click(); break;
-    case KeyCommand::DeleteSelected: mmuClick(); break;
-  }
+  const KeyRoute route = RouteKey(virtualKey, EntryPanelVisible() ? WindowState::Locked : WindowState::Open);
+  if (route.command != CommandId::None) RunCommand(route.command);
   return route.handled;
 }
 
 void TForm1::WMDropFiles(HDROP drop) {
   const DroppedFiles dropped(drop);
   TakeFocus();
-  const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedName);
+  const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedPathLength);
   if (!name) return;
-  // A name that Windows-1251 cannot hold would become another name.
-  const std::optional<std::string> path = NarrowExact(*name);
-  if (!path) return;
   const bool locked = EntryPanelVisible();
-  Guarded([&] { DropItem(state_, *platform_, *path, locked); });
+  Guarded([&] { DropItem(state_, *platform_, ToShellNames({*name}), locked); });
 }
 
-void TForm1::Panel3Click() {
-  Guarded([this] { Unlock(state_, *platform_, *this); });
+void TForm1::RunCommand(CommandId command) {
+  const CommandHandler handler = RowOf(command).handler;
+  if (handler == nullptr) return;
+  Guarded([this, handler] { (this->*handler)(); });
 }
-void TForm1::Panel4Click() { mmsClick(); }
-void TForm1::Panel5Click() { mmuClick(); }
-void TForm1::Panel6Click() { mmpClick(); }
-void TForm1::Panel7Click() { mmcClick(); }
-void TForm1::Panel8Click() { mmoClick(); }
-void TForm1::Panel9Click() { OpenSelected(); }
+
+void TForm1::ClickButton(ControlId button) {
+  if (const std::optional<CommandId> command = CommandOfButton(button)) RunCommand(*command);
+}
+
+void TForm1::Panel3Click() { Unlock(state_, *platform_, *this); }
+void TForm1::Panel4Click() { ClickButton(ControlId::Panel4); }
+void TForm1::Panel5Click() { ClickButton(ControlId::Panel5); }
+void TForm1::Panel6Click() { ClickButton(ControlId::Panel6); }
+void TForm1::Panel7Click() { ClickButton(ControlId::Panel7); }
+void TForm1::Panel8Click() { ClickButton(ControlId::Panel8); }
+void TForm1::Panel9Click() { ClickButton(ControlId::Panel9); }
 
 void TForm1::SetPressedLook(ControlId button, bool pressed) {
   At(button).panel->SetInner(pressed ? BevelKind::Lowered : BevelKind::Space);
@@ -572,52 +524,26 @@ void TForm1::Panel7MouseUp() { SetPressedLook(ControlId::Panel7, false); }
 void TForm1::Panel8MouseUp() { SetPressedLook(ControlId::Panel8, false); }
 void TForm1::Panel9MouseUp() { SetPressedLook(ControlId::Panel9, false); }
 
-void TForm1::mmopClick() {
-  Guarded([this] { AddFolder(state_, *platform_); });
-}
-void TForm1::mmofClick() {
-  Guarded([this] { AddFiles(state_, *platform_); });
-}
-void TForm1::mmcClick() {
-  Guarded([this] { HideSelected(state_, *platform_); });
-}
-void TForm1::mmpClick() {
-  Guarded([this] { ShowSelected(state_, *platform_); });
-}
+void TForm1::mmopClick() { AddFolder(state_, *platform_); }
+void TForm1::mmofClick() { AddFiles(state_, *platform_); }
+void TForm1::mmcClick() { HideSelected(state_, *platform_); }
+void TForm1::mmpClick() { ShowSelected(state_, *platform_); }
 void TForm1::mmvClick() {
-  // Exactly as the close box: FormClose decides.
-  ::SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+  // Exactly as the close box, once this command has left the event
+  // boundary: FormClose decides. A queue too full to take it loses the
+  // request as it would lose the click.
+  ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
-void TForm1::mmsClick() {
-  Guarded([this] { SaveList(state_, *platform_); });
-}
-void TForm1::mmuClick() {
-  Guarded([this] { DeleteSelected(state_, *platform_); });
-}
-void TForm1::mmuvClick() {
-  Guarded([this] { DeleteAll(state_, *platform_); });
-}
-void TForm1::mmoClick() {
-  Guarded([this] { UndoChanges(state_, *platform_); });
-}
-void TForm1::mmiClick() {
-  Guarded([this] { ChangePassword(state_, *platform_, *this); });
-}
-void TForm1::mmc3Click() {
-  Guarded([this] { TForm2::ShowModal(instance_, hwnd_); });
-}
-void TForm1::mmb1Click() {
-  Guarded([this] { OpenSelectedFile(*platform_); });
-}
-void TForm1::mmn1Click() {
-  Guarded([this] { OpenContainingFolder(*platform_); });
-}
-void TForm1::mmm1Click() {
-  Guarded([this] { OpenSelectedFolder(*platform_); });
-}
-void TForm1::OpenSelected() {
-  Guarded([this] { ::OpenSelected(*platform_); });
-}
+void TForm1::mmsClick() { SaveList(state_, *platform_); }
+void TForm1::mmuClick() { DeleteSelected(state_, *platform_); }
+void TForm1::mmuvClick() { DeleteAll(state_, *platform_); }
+void TForm1::mmoClick() { UndoChanges(state_, *platform_); }
+void TForm1::mmiClick() { ChangePassword(state_, *platform_, *this); }
+void TForm1::mmc3Click() { TForm2::ShowModal(instance_, hwnd_); }
+void TForm1::mmb1Click() { OpenSelectedFile(*platform_); }
+void TForm1::mmn1Click() { OpenContainingFolder(*platform_); }
+void TForm1::mmm1Click() { OpenSelectedFolder(*platform_); }
+void TForm1::OpenSelected() { ::OpenSelected(*platform_); }
 
 std::string TForm1::PasswordText() {
   // The field holds only characters that Windows-1251 has (OnPasswordChanged).
@@ -627,11 +553,7 @@ std::string TForm1::PasswordText() {
 bool TForm1::PasswordFieldReady() { return timerFired_; }
 
 void TForm1::SetLockedMenusEnabled(bool enabled) {
-  HMENU bar = ::GetMenu(hwnd_);
-  for (int position : LockedMenuPositions()) {
-    // The previous state that EnableMenuItem returns is of no interest.
-    ::EnableMenuItem(bar, static_cast<UINT>(position), MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
-  }
+  EnableLockedMenus(::GetMenu(hwnd_), enabled);
   ::DrawMenuBar(hwnd_);
 }
 

@@ -5,23 +5,27 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Form1Description.h"
+#include "app/CommandTable.h"
+#include "app/Form1Handlers.h"
 #include "app/ProgramState.h"
-#include "forms/ButtonPanel.h"
-#include "forms/FormDescription.h"
-#include "forms/ScopedWin.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
+#include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32Disk.h"
 #include "platform/win32/Win32ListView.h"
 #include "platform/win32/Win32Ui.h"
+#include "toolkit/ButtonPanel.h"
 
 // The main window: the list view, the entry panel with the password field,
 // the command button bar and the main menu, built from the window
 // description. It owns the program state; every handler is a thin call into
-// the logic.
-class TForm1 : public LockView {
+// the logic. Keys, menu items and buttons find their command in the command
+// table, and RunCommand runs it inside the event boundary.
+class TForm1 : public LockView, public Form1Handlers {
  public:
   static constexpr UINT_PTR kTimer1 = 1;
   static constexpr UINT kTimer1Interval = 3000;
@@ -29,7 +33,7 @@ class TForm1 : public LockView {
   static constexpr const wchar_t* kPrompt = L"              Введите пароль";
 
   // Creates the window, hidden, with all its controls; FormCreate has run.
-  // Throws std::runtime_error when the system refuses a window or a font.
+  // Throws WindowError when the system refuses a window or a font.
   explicit TForm1(HINSTANCE instance);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
@@ -47,6 +51,10 @@ class TForm1 : public LockView {
   // moves the focus.
   bool PreTranslateMessage(MSG& message);
 
+  // For tests: the commands show, ask and open through `ui` from now on
+  // instead of through the window's own boxes, dialogs and shell.
+  void ReplaceUi(Ui& ui);
+
   HWND ControlHandle(ControlId id) const;
   // The panel of a Bar or Button control.
   const ButtonPanel& Panel(ControlId id) const;
@@ -61,7 +69,25 @@ class TForm1 : public LockView {
   bool FormShortCut(WORD virtualKey);
   void WMDropFiles(HDROP drop);
 
-  void Panel3Click();
+  // The command handlers, each run by RunCommand for its row of the command
+  // table.
+  void Panel3Click() override;
+  void mmopClick() override;
+  void mmofClick() override;
+  void mmcClick() override;
+  void mmpClick() override;
+  void mmvClick() override;
+  void mmsClick() override;
+  void mmuClick() override;
+  void mmuvClick() override;
+  void mmoClick() override;
+  void mmiClick() override;
+  void mmc3Click() override;
+  void mmb1Click() override;
+  void mmn1Click() override;
+  void mmm1Click() override;
+
+  // The command buttons' own events. Panel3Click is the unlock itself, above.
   void Panel4Click();
   void Panel5Click();
   void Panel6Click();
@@ -83,21 +109,6 @@ class TForm1 : public LockView {
   void Panel8MouseUp();
   void Panel9MouseUp();
 
-  void mmopClick();
-  void mmofClick();
-  void mmcClick();
-  void mmpClick();
-  void mmvClick();
-  void mmsClick();
-  void mmuClick();
-  void mmuvClick();
-  void mmoClick();
-  void mmiClick();
-  void mmc3Click();
-  void mmb1Click();
-  void mmn1Click();
-  void mmm1Click();
-
   std::string PasswordText() override;
   bool PasswordFieldReady() override;
   void ShowOpenState() override;
@@ -109,12 +120,12 @@ class TForm1 : public LockView {
   struct Control {
     HWND hwnd = nullptr;
     std::unique_ptr<ButtonPanel> panel;
+    ScopedBrush background;  // a list box's or edit's own background colour
     RECT designRect{};   // scaled to the window's density
     SIZE designParent{};  // the parent's client size the rect was designed in
   };
 
-  template <typename T>
-  friend LRESULT CALLBACK ObjectWindowProc(HWND, UINT, WPARAM, LPARAM);
+  friend struct ObjectWindowAccess;
   void Attach(HWND hwnd);
   void Detach();
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -131,8 +142,10 @@ class TForm1 : public LockView {
   void OnMinMaxInfo(MINMAXINFO& info) const;
   void OnPasswordChanged();
   bool OnEraseBackground(HDC dc);
-  LRESULT OnPasswordColours(HDC dc);
-  void OnMenuCommand(UINT command);
+  // The colours of a list box or edit whose description gives it colours of
+  // its own; nothing for the system's colours.
+  std::optional<LRESULT> OnControlColours(HWND control, HDC dc) const;
+  void OnMenuCommand(UINT id);
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
   bool OnQueryEndSession();
   bool IsOwnWindow(HWND hwnd) const;
@@ -143,10 +156,14 @@ class TForm1 : public LockView {
   void MoveFocusByTab(bool backwards);
   void SetLockedMenusEnabled(bool enabled);
   void SetPressedLook(ControlId button, bool pressed);
-  void OpenSelected();
+  void OpenSelected() override;
+  // The one place that runs a command, inside the event boundary.
+  void RunCommand(CommandId command);
+  // The command of a button, run as its click.
+  void ClickButton(ControlId button);
 
-  // The event boundary: a file error stops the command where it was and is
-  // shown in the error box. Returns false when the command failed.
+  // The event boundary (RunGuarded): whatever the command throws stops it
+  // where it was and is shown. Returns false when the command failed.
   template <typename Command>
   bool Guarded(Command&& command);
 
@@ -161,12 +178,9 @@ class TForm1 : public LockView {
   int runningCommands_ = 0;
   bool closeRequested_ = false;
 
-  ScopedFont formFont_;
-  ScopedFont entryFont_;
-  ScopedFont passwordFont_;
+  std::array<ScopedFont, kFontRoleCount> fonts_;
   ScopedFont measuringFont_;
   ScopedBrush formBrush_;
-  ScopedBrush passwordBrush_;
   std::array<Control, kControlCount> controls_;
 
   ProgramState state_;

@@ -4,14 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 
-#include "forms/ButtonPanel.h"
-#include "forms/Dpi.h"
-#include "forms/Fonts.h"
-#include "forms/ObjectWindowProc.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "res/resource.h"
+#include "toolkit/ButtonPanel.h"
+#include "toolkit/Dpi.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/ObjectWindow.h"
 
 namespace {
 
@@ -47,10 +46,6 @@ constexpr const wchar_t* kHelpLines[] = {
     L"",
 };
 
-std::system_error LastError(const char* what) {
-  return std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
-}
-
 std::wstring HelpText() {
   std::wstring text;
   for (size_t i = 0; i < std::size(kHelpLines); ++i) {
@@ -64,7 +59,7 @@ HICON LoadHelpIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   auto icon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_HELP), IMAGE_ICON,
                                               ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
                                               LR_SHARED));
-  if (icon == nullptr) throw LastError("LoadImageW(IDI_HELP)");
+  if (icon == nullptr) throw WindowError("LoadImageW of the help icon");
   return icon;
 }
 
@@ -109,17 +104,16 @@ class HelpForm {
   void FormClose();
 
  private:
-  static void RegisterWindowClass(HINSTANCE instance);
-  // Qualified: a plain friend declaration here would name a function of this
+  // Qualified: a plain friend declaration here would name a class of this
   // unnamed namespace.
-  friend LRESULT CALLBACK ::ObjectWindowProc<HelpForm>(HWND, UINT, WPARAM, LPARAM);
+  friend struct ::ObjectWindowAccess;
   void Attach(HWND hwnd) { hwnd_ = hwnd; }
   void Detach() {
     hwnd_ = nullptr;
     memo_ = nullptr;
   }
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void CreateControls(HINSTANCE instance);
+  void CreateControls();
   void Panel1Click();
   void Panel1MouseDown();
   void Panel1MouseUp();
@@ -144,8 +138,7 @@ HelpForm::HelpForm(HINSTANCE instance, HWND owner)
       memoFont_(MakeFont(L"Times New Roman", 16, dpi_)),
       closeFont_(MakeFont(kFormFace, 13, dpi_)),
       background_(::CreateSolidBrush(kBackground)) {
-  if (background_.Get() == nullptr) throw LastError("CreateSolidBrush");
-  RegisterWindowClass(instance);
+  if (background_.Get() == nullptr) throw WindowError("CreateSolidBrush");
 
   RECT frame{0, 0, ::MulDiv(kClientSize.cx, dpi_, 96), ::MulDiv(kClientSize.cy, dpi_, 96)};
   ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
@@ -158,46 +151,24 @@ HelpForm::HelpForm(HINSTANCE instance, HWND owner)
   const int left = screen.left + (screen.right - screen.left - width) / 2;
   const int top = screen.top + (screen.bottom - screen.top - height) / 2;
 
-  if (::CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, left, top, width, height, owner, nullptr, instance,
-                        this) == nullptr) {
-    throw LastError("CreateWindowExW(TForm2)");
-  }
-  try {
-    CreateControls(instance);
-  } catch (...) {
-    ::DestroyWindow(hwnd_);
-    throw;
-  }
+  const WindowClassLook look{kClassName, 0, LoadHelpIcon(instance, SM_CXICON, SM_CYICON),
+                             LoadHelpIcon(instance, SM_CXSMICON, SM_CYSMICON)};
+  const WindowPlacement placement{kExStyle, kStyle, kCaption, RECT{left, top, left + width, top + height}, owner,
+                                  nullptr};
+  CreateObjectWindow(*this, instance, look, placement, [this] { CreateControls(); });
 }
 
 HelpForm::~HelpForm() {
   if (hwnd_ != nullptr) FormClose();
 }
 
-void HelpForm::RegisterWindowClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &ObjectWindowProc<HelpForm>;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadHelpIcon(instance, SM_CXICON, SM_CYICON);
-  windowClass.hIconSm = LoadHelpIcon(instance, SM_CXSMICON, SM_CYSMICON);
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kClassName;
-  if (::RegisterClassExW(&windowClass) == 0 && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    throw LastError("RegisterClassExW(TForm2)");
-  }
-}
-
-void HelpForm::CreateControls(HINSTANCE instance) {
-  const RECT memo = ScaleRectToDpi(kMemoRect, dpi_);
-  memo_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
-                                ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
-                            memo.left, memo.top, memo.right - memo.left, memo.bottom - memo.top, hwnd_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMemoId)), instance, nullptr);
-  if (memo_ == nullptr) throw LastError("CreateWindowExW(Memo1)");
+void HelpForm::CreateControls() {
+  memo_ = CreateStandardChild(L"EDIT", WS_EX_CLIENTEDGE,
+                              WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
+                                  ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                              ScaleRectToDpi(kMemoRect, dpi_), hwnd_, kMemoId);
   ::SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_.Get()), FALSE);
-  if (!::SetWindowTextW(memo_, HelpText().c_str())) throw LastError("SetWindowTextW(Memo1)");
+  if (!::SetWindowTextW(memo_, HelpText().c_str())) throw WindowError("SetWindowTextW of the help text");
   ::SendMessageW(memo_, EM_SETSEL, 0, 0);
 
   ButtonPanel::Look look;
@@ -293,7 +264,7 @@ void TForm2::ShowModal(HINSTANCE instance, HWND owner) {
     MSG message;
     while (form.IsOpen()) {
       const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-      if (got == -1) throw LastError("GetMessageW");
+      if (got == -1) throw WindowError("GetMessageW");
       if (got == 0) {
         // The program is ending: close now and leave the request to the
         // loop that owns the program's life.

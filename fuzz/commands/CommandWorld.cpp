@@ -1,5 +1,7 @@
 #include "commands/CommandWorld.h"
 
+#include <iterator>
+
 #include "fakes/TestWorld.h"
 #include "gate/PasswordFile.h"
 #include "list/Entry.h"
@@ -55,7 +57,26 @@ void CommandWorld::Restart() {
   emptiedListUnsaved = false;
 }
 
-std::string CommandWorld::DataFolder() const { return kProgramDir + "\\" + kDataFolderName; }
+std::string CommandWorld::DataFolder() const { return DataFolderPath(kProgramDir); }
+
+void CommandWorld::MakeForeignFile(uint8_t pick) {
+  struct Foreign {
+    const char* name;
+    bool leftOfKilledSave;
+  };
+  static constexpr Foreign kForeign[] = {
+      {"Latent list OX.ini.12-3.tmp", true},     {"Password OX.ini.4294967295-1.tmp", true},
+      {"notes.txt", false},                      {"Latent list OX.ini.bak", false},
+      {"Latent list OX.ini.0-1.tmp", false},     {"Latent list OX.ini.12-3.tmp.txt", false},
+      {"Latent list OX.ini.12.tmp", false},      {"latent list ox.ini.5-6.tmp", false},
+      {"Password OX.ini.4294967296-1.tmp", false}, {"Latent list OX.ini.-3.tmp", false},
+  };
+  const Foreign& file = kForeign[pick % std::size(kForeign)];
+  const std::string path = DataFolder() + "\\" + file.name;
+  if (!disk.DirectoryExists(DataFolder()) || disk.Exists(path)) return;
+  disk.AddFile(path, "foreign");
+  foreignFiles[file.name] = file.leftOfKilledSave;
+}
 
 bool CommandWorld::Reachable(const std::string& path) const {
   if (StartsWithFolded(path, kSecondDrive)) return secondDrivePlugged;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct CommandWorld {
   // The program locked with an emptied list it could not save yet: deleting
   // the list file later is what the user asked for.
   bool emptiedListUnsaved = false;
+  // Files in the data folder that are not the program's: by name, whether
+  // their name is one of a killed save's temporary files, which the program
+  // removes, or anything else, which it must leave alone.
+  std::map<std::string, bool> foreignFiles;
 
   // A first run (nothing on disk but the program's folder), or a user's
   // machine with a password "pw", a saved list (with an item gone and two
@@ -43,6 +49,8 @@ struct CommandWorld {
   // start-up prompt has turned into the password field.
   void Restart();
   std::string DataFolder() const;
+  // Puts one of a few files into the data folder, when it is there.
+  void MakeForeignFile(uint8_t pick);
   // False for a path on a volume that is unplugged now.
   bool Reachable(const std::string& path) const;
   // Whether the pass at unlock or undo may drop this row: an entry of a kind

@@ -1,8 +1,10 @@
 #include "commands/Invariants.h"
 
+#include <iterator>
 #include <map>
 #include <utility>
 
+#include "app/EventBoundary.h"
 #include "attributes/Attributes.h"
 #include "fakes/TestWorld.h"
 #include "list/Entry.h"
@@ -93,14 +95,8 @@ void CheckListFileVersion(const Snapshot& before, const Snapshot& after, const S
   REQUIRE(after.listFile == before.listFile || after.listFile == newVersion);
   if (before.listFile == newVersion) return;
   const bool written = after.listFile == newVersion;
-  if (step.kind == StepKind::ChangePassword) {
-    // The change stops at a failed save; a later failure leaves the save done.
-    REQUIRE(written || (step.failed && !after.locked));
-    if (written) REQUIRE(!after.state.ListModified);
-    return;
-  }
   REQUIRE(written == !step.failed);
-  if (step.kind == StepKind::Save && written) {
+  if (written && !step.restarted) {
     REQUIRE(!after.state.ListModified);
     REQUIRE(after.state.SavedListText == newVersion.substr(4));
     REQUIRE(after.state.SavedWidth == before.state.WidestWidth);
@@ -134,13 +130,23 @@ void CheckUnlock(CommandWorld& world, const Snapshot& before, const Snapshot& af
   const bool opened = !after.locked;
   REQUIRE(!opened || mayOpen);
   if (!struck) REQUIRE(opened == mayOpen);
-  REQUIRE(after.passwordFile == before.passwordFile || !after.passwordFile || after.passwordFile == stored);
-  if (!before.passwordFile && opened) REQUIRE(after.passwordFile == stored);
-  if (before.passwordFile && !ValidPasswordFile(before.passwordFile) && !pending && !struck)
-    REQUIRE(!after.passwordFile);
+
+  // The password file: stored when there was none or a change was pending,
+  // deleted when damaged, else as it was; a pending change whose store failed
+  // stays pending over the old file.
+  const bool stores = pending || !before.passwordFile;
+  if (after.state.PasswordChangePending) REQUIRE(pending && after.passwordFile == before.passwordFile);
+  if (stores && !after.state.PasswordChangePending && !step.failed) REQUIRE(after.passwordFile == stored);
+  if (!stores && ValidPasswordFile(before.passwordFile)) REQUIRE(after.passwordFile == before.passwordFile);
+  if (!stores && !ValidPasswordFile(before.passwordFile) && !step.failed) REQUIRE(!after.passwordFile);
+
+  // Locked again with an error shown but none thrown: the list could not be
+  // loaded, and no save may replace it now.
+  if (!opened && !step.failed && after.fileErrors > before.fileErrors) REQUIRE(after.state.ListFileUnread);
   if (!opened) return;
 
   world.emptiedListUnsaved = false;
+  REQUIRE(!after.state.ListFileUnread);
   REQUIRE(KeptAllButDroppable(world, after.rows, RowsOf(before.listFile)));
   if (after.rows.size() != RowsOf(before.listFile).size()) REQUIRE(after.state.ListModified);
   if (!struck) CheckDiskFollowsRows(world, after.rows);
@@ -225,16 +231,59 @@ void CheckClosed(const Snapshot& before, const Snapshot& after, bool emptiedList
   if (!before.rows.empty()) REQUIRE(RowsOf(after.listFile) == before.rows);
 }
 
-void CheckChangePassword(CommandWorld& world, const Snapshot& before, const Snapshot& after) {
+void CheckChangePassword(CommandWorld& world, const Snapshot& before, const Snapshot& after, const StepRecord& step) {
   CheckNoAttributeWrites(before, after);
   if (!after.locked) {
-    // What failed may have come after the save.
-    REQUIRE(after.rows == before.rows);
+    // Only a failed save stops the change.
+    REQUIRE(step.failed && after.rows == before.rows);
     return;
   }
   REQUIRE(after.state.PasswordChangePending);
   if (!before.rows.empty()) REQUIRE(RowsOf(after.listFile) == before.rows);
   world.emptiedListUnsaved = before.rows.empty() && before.state.ListModified;
+}
+
+// A failure that is not a file error is a fault of the program, which the
+// event boundary reports with one of its own lines.
+void CheckNoInternalError(const CommandWorld& world, const Snapshot& before) {
+  for (size_t i = before.messages; i < world.ui.messages.size(); ++i) {
+    const std::string& message = world.ui.messages[i];
+    REQUIRE(message.rfind(kCommandAbortedLine, 0) != 0 && message.rfind(kListNotLoadedLine, 0) != 0);
+  }
+}
+
+// Whether the step has just saved the list or opened it with nothing
+// failing, after which no temporary file of a save may be left.
+bool CleanedUp(const Snapshot& before, const Snapshot& after, const StepRecord& step) {
+  if (step.failed || after.struck != before.struck) return false;
+  const bool saveDue = before.state.ListModified && !before.state.ListFileUnread;
+  switch (step.kind) {
+    case StepKind::Unlock: return before.locked && !after.locked;
+    case StepKind::Save: return saveDue;
+    case StepKind::Close: return saveDue && step.restarted;
+    case StepKind::ChangePassword: return saveDue && after.locked;
+    default: return false;
+  }
+}
+
+// Files in the data folder that are not the program's stay; after a save or
+// an unlock the program's temporary files are gone, those of killed saves
+// included, and nothing else is there but its two files.
+void CheckDataFolder(CommandWorld& world, const Snapshot& before, const Snapshot& after, const StepRecord& step) {
+  const std::string folder = world.DataFolder() + "\\";
+  for (auto it = world.foreignFiles.begin(); it != world.foreignFiles.end();) {
+    const std::string path = folder + it->first;
+    if (!it->second) REQUIRE(world.disk.Exists(path) && world.disk.Content(path) == "foreign");
+    it = it->second && !world.disk.Exists(path) ? world.foreignFiles.erase(it) : std::next(it);
+  }
+  if (!CleanedUp(before, after, step)) return;
+  for (const std::string& name : world.disk.Names()) {
+    if (name.rfind(folder, 0) != 0) continue;
+    const std::string file = name.substr(folder.size());
+    const auto foreign = world.foreignFiles.find(file);
+    const bool stays = foreign != world.foreignFiles.end() && !foreign->second;
+    REQUIRE(stays || name == world.state.ListFilePath || name == world.state.PasswordFilePath);
+  }
 }
 
 }  // namespace
@@ -251,6 +300,8 @@ Snapshot TakeSnapshot(CommandWorld& world) {
   snapshot.attributeWrites = world.disk.attributeWrites.size();
   snapshot.struck = world.disk.Struck();
   snapshot.emptiedListUnsaved = world.emptiedListUnsaved;
+  snapshot.messages = world.ui.messages.size();
+  snapshot.fileErrors = world.ui.fileErrors.size();
   return snapshot;
 }
 
@@ -260,8 +311,11 @@ void CheckStep(CommandWorld& world, const Snapshot& before, const StepRecord& st
   REQUIRE(world.ui.cursors.empty() || world.ui.cursors.back() == MouseCursor::Default);
   REQUIRE(after.selected >= -1 && after.selected < static_cast<int>(after.rows.size()));
   CheckListFileVersion(before, after, step);
-  REQUIRE(after.passwordFile == before.passwordFile || step.kind == StepKind::Unlock ||
-          step.kind == StepKind::ChangePassword || step.kind == StepKind::World);
+  // The password change keeps the old password until the next unlock stores
+  // the new one.
+  REQUIRE(after.passwordFile == before.passwordFile || step.kind == StepKind::Unlock || step.kind == StepKind::World);
+  CheckNoInternalError(world, before);
+  CheckDataFolder(world, before, after, step);
 
   switch (step.kind) {
     case StepKind::Unlock: CheckUnlock(world, before, after, step); break;
@@ -270,7 +324,7 @@ void CheckStep(CommandWorld& world, const Snapshot& before, const StepRecord& st
     case StepKind::DeleteSelected: CheckDelete(before, after); break;
     case StepKind::DeleteAll: REQUIRE(after.rows.empty() && after.state.ListModified); break;
     case StepKind::Undo: CheckUndo(world, before, after); break;
-    case StepKind::ChangePassword: CheckChangePassword(world, before, after); break;
+    case StepKind::ChangePassword: CheckChangePassword(world, before, after, step); break;
     case StepKind::AddFolder:
     case StepKind::AddFiles:
     case StepKind::Drop: CheckAdd(before, after, step); break;

@@ -20,6 +20,8 @@ struct Snapshot {
   size_t attributeWrites = 0;
   int struck = 0;
   bool emptiedListUnsaved = false;
+  size_t messages = 0;
+  size_t fileErrors = 0;
 };
 
 Snapshot TakeSnapshot(CommandWorld& world);

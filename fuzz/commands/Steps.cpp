@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandTable.h"
+#include "app/Form1Handlers.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
 #include "gate/Unlock.h"
@@ -18,14 +20,10 @@ namespace {
 
 enum class Op : uint8_t {
   Key,
+  Command,  // a menu item or a button
   ClickRow,
-  AddFolder,
-  AddFiles,
   Drop,
-  DeleteAll,
-  Undo,
-  ChangePassword,
-  Close,
+  CloseBox,
   Kill,
   TypePassword,
   TimerFires,
@@ -36,6 +34,7 @@ enum class Op : uint8_t {
   PlanFault,
   ClearFaults,
   SpoilPasswordFile,
+  MakeForeignFile,
   Count,
 };
 
@@ -63,6 +62,9 @@ const char* const kPaths[] = {
 const char* const kRoots[] = {"C:\\", "D:\\", "\\\\srv\\share\\"};
 // Name characters, the marker's kind and state bytes among them.
 const char kNameAlphabet[] = "abz09 .-_\xCF\xD4\xD0\xDB\xC0\xE0\xFF";
+// Names the shell hands over that Windows-1251 cannot hold (UTF-8).
+const char* const kRefusedNames[] = {"C:\\\xE4\xB8\xAD\xE6\x96\x87", "C:\\Caf\xC3\xA9.txt",
+                                     "C:\\emoji \xF0\x9F\x98\x80.txt"};
 
 const uint16_t kKeys[] = {0x0D, 0x20, 'X', 'Z', 0x74, 'B', 'N', 'M', 0x2E, 'A', 0x10, 0x1B};
 
@@ -73,8 +75,7 @@ const uint32_t kAttributes[] = {0x20, 0x00, 0x06, 0x07, 0x26, 0x01, 0x02, 0x04, 
 // Bits no attribute write can clear: read-only media, compressed, encrypted.
 const uint32_t kStickyBits[] = {0, 0x01, 0x800, 0x4000};
 
-const uint32_t kErrorCodes[] = {error_code::kAccessDenied, error_code::kSharingViolation, error_code::kDiskFull,
-                                error_code::kPathNotFound};
+const uint32_t kErrorCodes[] = {error_code::kAccessDenied, error_code::kSharingViolation, error_code::kDiskFull};
 
 std::string Path(ByteReader& input) {
   const uint8_t pick = input.Byte();
@@ -83,6 +84,17 @@ std::string Path(ByteReader& input) {
   const int length = input.Byte() % 6 + 1;
   for (int i = 0; i < length; ++i) path += kNameAlphabet[input.Byte() % (sizeof(kNameAlphabet) - 1)];
   return path;
+}
+
+// One name from the shell: a path the logic can hold, or one it must refuse.
+void AddShellName(ByteReader& input, ShellNames& names, StepRecord& record) {
+  const uint8_t pick = input.Byte();
+  if ((pick & 1) != 0) {
+    names.refused.push_back(kRefusedNames[(pick >> 1) % std::size(kRefusedNames)]);
+    return;
+  }
+  names.paths.push_back(Path(input));
+  record.offered.push_back(names.paths.back());
 }
 
 std::string Password(ByteReader& input) {
@@ -102,105 +114,114 @@ bool InDataFolder(const CommandWorld& world, const std::string& path) {
   return path.size() >= folder.size() && path.compare(0, folder.size(), folder) == 0;
 }
 
-// Runs one command behind the window's event boundary.
+// The window's event boundary, which shows a file error in the error box. Any
+// other exception is a fault of the program and ends the run.
 template <class Command>
-bool Guarded(StepRecord& record, Command command) {
+void Guarded(StepRecord& record, Command command) {
   try {
     command();
-    return true;
   } catch (const FileError&) {
     record.failed = true;
-    return false;
   }
 }
 
-StepRecord RunKey(CommandWorld& world, uint16_t key) {
-  StepRecord record;
-  ProgramState& state = world.state;
-  Platform& platform = world.platform;
-  const KeyRoute route = RouteKey(key, world.lock.locked);
-  switch (route.command) {
-    case KeyCommand::None:
-      break;
-    case KeyCommand::Unlock:
-      record.kind = StepKind::Unlock;
-      record.typed = world.lock.password;
-      Guarded(record, [&] { Unlock(state, platform, world.lock); });
-      break;
-    case KeyCommand::OpenSelected:
-      record.kind = StepKind::Open;
-      Guarded(record, [&] { OpenSelected(platform); });
-      break;
-    case KeyCommand::Hide:
-      record.kind = StepKind::Hide;
-      Guarded(record, [&] { HideSelected(state, platform); });
-      break;
-    case KeyCommand::Show:
-      record.kind = StepKind::Show;
-      Guarded(record, [&] { ShowSelected(state, platform); });
-      break;
-    case KeyCommand::Save:
-      record.kind = StepKind::Save;
-      Guarded(record, [&] { SaveList(state, platform); });
-      break;
-    case KeyCommand::OpenFile:
-      record.kind = StepKind::Open;
-      Guarded(record, [&] { OpenSelectedFile(platform); });
-      break;
-    case KeyCommand::OpenContainingFolder:
-      record.kind = StepKind::Open;
-      Guarded(record, [&] { OpenContainingFolder(platform); });
-      break;
-    case KeyCommand::OpenFolder:
-      record.kind = StepKind::Open;
-      Guarded(record, [&] { OpenSelectedFolder(platform); });
-      break;
-    case KeyCommand::DeleteSelected:
-      record.kind = StepKind::DeleteSelected;
-      Guarded(record, [&] { DeleteSelected(state, platform); });
-      break;
+void CloseAndStartAgain(CommandWorld& world, StepRecord& record) {
+  SaveList(world.state, world.platform);
+  world.Restart();
+  record.restarted = true;
+}
+
+// The main window's handlers, each running its command's function on the fakes.
+class SessionHandlers final : public Form1Handlers {
+ public:
+  SessionHandlers(CommandWorld& world, StepRecord& record)
+      : world_(world), state_(world.state), platform_(world.platform), record_(record) {}
+
+  void Panel3Click() override { Unlock(state_, platform_, world_.lock); }
+  void mmopClick() override { AddFolder(state_, platform_); }
+  void mmofClick() override { AddFiles(state_, platform_); }
+  void mmcClick() override { HideSelected(state_, platform_); }
+  void mmpClick() override { ShowSelected(state_, platform_); }
+  void mmvClick() override { CloseAndStartAgain(world_, record_); }
+  void mmsClick() override { SaveList(state_, platform_); }
+  void mmuClick() override { DeleteSelected(state_, platform_); }
+  void mmuvClick() override { DeleteAll(state_, platform_); }
+  void mmoClick() override { UndoChanges(state_, platform_); }
+  void mmiClick() override { ChangePassword(state_, platform_, world_.lock); }
+  void mmc3Click() override {}  // the help window: text, nothing else
+  void OpenSelected() override { ::OpenSelected(platform_); }
+  void mmb1Click() override { OpenSelectedFile(platform_); }
+  void mmn1Click() override { OpenContainingFolder(platform_); }
+  void mmm1Click() override { OpenSelectedFolder(platform_); }
+
+ private:
+  CommandWorld& world_;
+  ProgramState& state_;
+  Platform& platform_;
+  StepRecord& record_;
+};
+
+StepKind KindOf(CommandId command) {
+  switch (command) {
+    case CommandId::Unlock: return StepKind::Unlock;
+    case CommandId::AddFolder: return StepKind::AddFolder;
+    case CommandId::AddFiles: return StepKind::AddFiles;
+    case CommandId::Hide: return StepKind::Hide;
+    case CommandId::Show: return StepKind::Show;
+    case CommandId::Exit: return StepKind::Close;
+    case CommandId::Save: return StepKind::Save;
+    case CommandId::DeleteSelected: return StepKind::DeleteSelected;
+    case CommandId::DeleteAll: return StepKind::DeleteAll;
+    case CommandId::Undo: return StepKind::Undo;
+    case CommandId::ChangePassword: return StepKind::ChangePassword;
+    case CommandId::OpenSelected:
+    case CommandId::OpenFile:
+    case CommandId::OpenContainingFolder:
+    case CommandId::OpenFolder: return StepKind::Open;
+    case CommandId::None:
+    case CommandId::Help: break;
   }
+  return StepKind::Nothing;
+}
+
+// As the window runs a command that a key, a menu item or a button chose.
+StepRecord RunCommand(CommandWorld& world, CommandId command, StepRecord record = {}) {
+  record.kind = KindOf(command);
+  if (command == CommandId::Unlock) record.typed = world.lock.password;
+  const CommandHandler handler = RowOf(command).handler;
+  if (handler == nullptr) return record;
+  SessionHandlers handlers(world, record);
+  Guarded(record, [&] { (handlers.*handler)(); });
   return record;
 }
 
-// The commands of the menus "Файл" and "Список", disabled while locked.
-StepRecord RunMenuCommand(CommandWorld& world, Op op, ByteReader& input) {
+// Whether a menu item or a button of the command can be used now: the menus
+// but the bar's own item are disabled while locked, and the entry panel with
+// its button covers the others.
+bool ClickableNow(const CommandRow& row, bool locked) {
+  const bool onEntryPanel = row.button == ControlId::Panel3;
+  if (locked) return row.menuItem.menu == MenuId::Bar || onEntryPanel;
+  return row.menuItem.menu != MenuId::None || (row.button && !onEntryPanel);
+}
+
+StepRecord RunClickedCommand(CommandWorld& world, ByteReader& input) {
+  const auto rows = CommandTable();
+  const CommandRow& row = rows[input.Byte() % rows.size()];
+  if (!ClickableNow(row, world.lock.locked)) return {};
   StepRecord record;
-  ProgramState& state = world.state;
-  Platform& platform = world.platform;
-  switch (op) {
-    case Op::AddFolder: {
-      record.kind = StepKind::AddFolder;
-      const bool cancel = (input.Byte() & 7) == 0;
-      if (!cancel) record.offered.push_back(Path(input));
-      world.ui.folderAnswers = {cancel ? std::nullopt : std::optional<std::string>(record.offered.front())};
-      Guarded(record, [&] { AddFolder(state, platform); });
-      break;
-    }
-    case Op::AddFiles: {
-      record.kind = StepKind::AddFiles;
-      const int count = input.Byte() % 4;
-      for (int i = 0; i < count; ++i) record.offered.push_back(Path(input));
-      world.ui.fileAnswers = {count == 0 ? std::nullopt : std::optional(record.offered)};
-      Guarded(record, [&] { AddFiles(state, platform); });
-      break;
-    }
-    case Op::DeleteAll:
-      record.kind = StepKind::DeleteAll;
-      Guarded(record, [&] { DeleteAll(state, platform); });
-      break;
-    case Op::Undo:
-      record.kind = StepKind::Undo;
-      Guarded(record, [&] { UndoChanges(state, platform); });
-      break;
-    case Op::ChangePassword:
-      record.kind = StepKind::ChangePassword;
-      Guarded(record, [&] { ChangePassword(state, platform, world.lock); });
-      break;
-    default:
-      break;
+  if (row.id == CommandId::AddFolder) {
+    const uint8_t answer = input.Byte();
+    std::optional<ShellNames> chosen;
+    if ((answer & 7) != 0) AddShellName(input, chosen.emplace(), record);
+    world.ui.folderAnswers = {chosen};
+  } else if (row.id == CommandId::AddFiles) {
+    const int count = input.Byte() % 4;
+    std::optional<ShellNames> chosen;
+    if (count > 0) chosen.emplace();
+    for (int i = 0; i < count; ++i) AddShellName(input, *chosen, record);
+    world.ui.fileAnswers = {chosen};
   }
-  return record;
+  return RunCommand(world, row.id, record);
 }
 
 StepRecord RunWorldChange(CommandWorld& world, Op op, ByteReader& input) {
@@ -277,6 +298,9 @@ StepRecord RunWorldChange(CommandWorld& world, Op op, ByteReader& input) {
       }
       break;
     }
+    case Op::MakeForeignFile:
+      world.MakeForeignFile(input.Byte());
+      break;
     default:
       break;
   }
@@ -310,63 +334,49 @@ const char* StepName(StepKind kind) {
 
 StepRecord RunStep(CommandWorld& world, ByteReader& input) {
   const auto op = static_cast<Op>(input.Byte() % static_cast<uint8_t>(Op::Count));
+  StepRecord record;
   switch (op) {
     case Op::Key: {
       const uint8_t pick = input.Byte();
       const uint16_t key =
           pick >= 0xF0 ? static_cast<uint16_t>(input.Byte() | (input.Byte() << 8)) : kKeys[pick % std::size(kKeys)];
-      return RunKey(world, key);
+      const KeyRoute route = RouteKey(key, world.lock.locked ? WindowState::Locked : WindowState::Open);
+      return RunCommand(world, route.command);
     }
+    case Op::Command:
+      return RunClickedCommand(world, input);
     case Op::ClickRow: {
-      StepRecord record;
       record.kind = StepKind::UserAction;
       const uint8_t pick = input.Byte();
       if (world.list.Count() > 0) world.list.Select(pick == 0xFF ? -1 : pick % world.list.Count());
       return record;
     }
     case Op::Drop: {
-      StepRecord record;
       record.kind = StepKind::Drop;
-      record.offered.push_back(Path(input));
-      Guarded(record, [&] { DropItem(world.state, world.platform, record.offered.front(), world.lock.locked); });
+      ShellNames dropped;
+      AddShellName(input, dropped, record);
+      Guarded(record, [&] { DropItem(world.state, world.platform, dropped, world.lock.locked); });
       return record;
     }
-    case Op::AddFolder:
-    case Op::AddFiles:
-    case Op::DeleteAll:
-    case Op::Undo:
-    case Op::ChangePassword:
-      if (world.lock.locked) return {};
-      return RunMenuCommand(world, op, input);
-    case Op::Close: {
-      StepRecord record;
+    case Op::CloseBox:
       record.kind = StepKind::Close;
-      if (Guarded(record, [&] { SaveList(world.state, world.platform); })) {
-        world.Restart();
-        record.restarted = true;
-      }
+      Guarded(record, [&] { CloseAndStartAgain(world, record); });
       return record;
-    }
-    case Op::Kill: {
-      StepRecord record;
+    case Op::Kill:
       record.kind = StepKind::Kill;
       world.Restart();
       record.restarted = true;
       return record;
-    }
     case Op::TypePassword: {
-      StepRecord record;
       record.kind = StepKind::UserAction;
       const std::string text = Password(input);
       if (world.lock.locked) world.lock.password = text;
       return record;
     }
-    case Op::TimerFires: {
-      StepRecord record;
+    case Op::TimerFires:
       record.kind = StepKind::UserAction;
       world.lock.ready = true;
       return record;
-    }
     default:
       return RunWorldChange(world, op, input);
   }

@@ -68,7 +68,10 @@ int32_t FuzzDisk::FileGetAttr(const std::string& path) {
 }
 
 uint32_t FuzzDisk::FileSetAttr(const std::string& path, uint32_t attributes) {
-  if (const uint32_t code = Strike(DiskCall::AttributeWrite)) return code;
+  if (const uint32_t code = Strike(DiskCall::AttributeWrite)) {
+    attributeWrites.emplace_back(path, attributes);  // a refused write was still tried
+    return code;
+  }
   return FakeDisk::FileSetAttr(path, attributes);
 }
 
@@ -83,6 +86,11 @@ bool FuzzDisk::DeleteFile(const std::string& path, uint32_t* error) {
 void FuzzDisk::MkDir(const std::string& path) {
   if (const uint32_t code = Strike(DiskCall::MakeFolder)) throw FileError(FileOp::MakeFolder, path, code);
   FakeDisk::MkDir(path);
+}
+
+std::vector<std::string> FuzzDisk::ListFiles(const std::string& folder) {
+  if (const uint32_t code = Strike(DiskCall::List)) throw FileError(FileOp::List, folder, code);
+  return FakeDisk::ListFiles(folder);
 }
 
 std::unique_ptr<InputFile> FuzzDisk::OpenRead(const std::string& path) {

@@ -11,11 +11,26 @@
 // The calls of the disk that can fail on a real machine. Existence tests
 // never fail: a false answer there is what a missing item looks like, and
 // the pass at unlock is entitled to drop its entry.
-enum class DiskCall { Any, AttributeRead, AttributeWrite, Delete, MakeFolder, Open, Read, Create, Write, Close, Replace };
-inline constexpr int kDiskCallKinds = 11;
+enum class DiskCall {
+  Any,
+  AttributeRead,
+  AttributeWrite,
+  Delete,
+  MakeFolder,
+  List,
+  Open,
+  Read,
+  Create,
+  Write,
+  Close,
+  Replace,
+};
+inline constexpr int kDiskCallKinds = 12;
 
 // A planned failure: the calls of `call` pass `skip` times, then the next
-// `times` of them fail with `code` (times < 0: every one from then on).
+// `times` of them fail with `code` (times < 0: every one from then on). A
+// code that says the item is missing would lie about an item that is there,
+// so plans use others.
 struct DiskFault {
   DiskCall call = DiskCall::Any;
   int skip = 0;
@@ -41,6 +56,7 @@ class FuzzDisk : public FakeDisk {
   uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
   bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
   void MkDir(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& folder) override;
   std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   std::unique_ptr<TempFile> CreateTempBeside(const std::string& target) override;
   void ReplaceFile(const std::string& from, const std::string& to) override;

@@ -2,24 +2,15 @@
 
 #include <cstdint>
 
-enum class KeyCommand {
-  None,  // consumed (Space) or left unhandled
-  Unlock,
-  OpenSelected,
-  Hide,
-  Show,
-  Save,
-  OpenFile,
-  OpenContainingFolder,
-  OpenFolder,
-  DeleteSelected,
-};
+#include "app/CommandTable.h"
 
 struct KeyRoute {
   bool handled = false;
-  KeyCommand command = KeyCommand::None;
+  CommandId command = CommandId::None;
 };
 
 // Decides what one key-down of the main window does, before the focused
-// control sees it. Only the virtual-key code counts, never the modifiers.
-KeyRoute RouteKey(uint16_t virtualKey, bool entryPanelVisible);
+// control sees it, from the keys of the command table: a key that acts in the
+// window's state is consumed and runs its command; any other goes on to the
+// focused control. Only the virtual-key code counts, never the modifiers.
+KeyRoute RouteKey(uint16_t virtualKey, WindowState state);

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "attributes/Attributes.h"
-#include "attributes/HourglassCursor.h"
 #include "list/Entry.h"
 #include "list/ListWidth.h"
+#include "platform/HourglassCursor.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::optional<std::string> VolumeRoot(const std::string& path) {
   return path.substr(0, shareEnd + 1);
 }
 
-void ReconcileEntries(ProgramState& state, Platform& platform, bool FocusList) {
+void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) {
   const int count = platform.list.Count();
   if (count == 0) return;
   {
@@ -94,5 +94,5 @@ void ReconcileEntries(ProgramState& state, Platform& platform, bool FocusList) {
     }
     if (platform.list.Count() > 0) platform.list.Select(0);
   }
-  if (FocusList) platform.list.Focus();
+  if (focus == FocusList::Yes) platform.list.Focus();
 }

@@ -6,10 +6,13 @@
 #include "app/ProgramState.h"
 #include "platform/Platform.h"
 
+// Whether the list view takes the keyboard focus once the pass is done.
+enum class FocusList { No, Yes };
+
 // One pass that makes the disk follow the list: entries whose item is gone
 // leave the list, every other item gets the attributes its marker states.
 // Entries on a volume that does not answer stay untouched.
-void ReconcileEntries(ProgramState& state, Platform& platform, bool FocusList);
+void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus);
 
 // "C:\" for "C:\x\y", "\\server\share\" for "\\server\share\x"; nullopt for
 // paths of any other form.

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gate/PasswordLimit.h"
+
 // The password file holds the password's bytes run through a bit scrambling
 // driven by a 100-digit key. It keeps the password from casual view only:
 // anyone with the program can undo it.
-inline constexpr int kMaxPasswordBytes = 100;
 inline constexpr int kKeyStreamLength = 600;
 
 // The key every build uses unless configured otherwise (OMBRIX_SCRAMBLE_KEY).

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/EventBoundary.h"
+#include "attributes/Attributes.h"
 #include "attributes/Reconcile.h"
+#include "files/StaleTempFiles.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
 #include "list/ListFile.h"
@@ -10,33 +13,43 @@
 
 namespace {
 
-constexpr int32_t kHiddenFolderAttributes = 0x16;  // Directory + System + Hidden
-constexpr uint32_t kHiddenAttributes = 0x06;       // System + Hidden
-
 // Creates the data folder when it is missing and keeps it System + Hidden.
 // MkDir throws when the folder cannot be made (a file of that name, say).
 void PrepareDataFolder(const ProgramState& state, Disk& disk) {
-  const std::string folder = state.ProgramDir + "\\" + kDataFolderName;
+  const std::string folder = DataFolderPath(state.ProgramDir);
   if (!disk.DirectoryExists(folder)) disk.MkDir(folder);
-  if (disk.FileGetAttr(folder) != kHiddenFolderAttributes) {
+  if (disk.FileGetAttr(folder) != static_cast<int32_t>(kAttrDirectory | kHiddenAttributes)) {
     // A refused write leaves the folder visible but harms nothing else.
     (void)disk.FileSetAttr(folder, kHiddenAttributes);
   }
 }
 
+// Checks the typed text against the password file, or stores it as the
+// password: when there is no file, and over whatever the file holds while a
+// password change is pending. The store replaces the file in one step, so
+// until the new password is in place the old one still opens the list.
+// Whether there is a file is what its open says, not an existence test: a
+// test that failed for another reason would let any text become the password.
 PasswordCheck PasswordStep(const ProgramState& state, Disk& disk, const std::string& typed) {
   const KeyStream keys = MakeKeyStream(ScrambleKey());
-  if (disk.FileExists(state.PasswordFilePath)) return CheckPassword(disk, state.PasswordFilePath, keys, typed);
+  if (!state.PasswordChangePending) {
+    try {
+      return CheckPassword(disk, state.PasswordFilePath, keys, typed);
+    } catch (const FileError& error) {
+      if (!IsMissingFile(error)) throw;
+    }
+  }
   StorePassword(disk, state.PasswordFilePath, keys, typed);
   return PasswordCheck::Accepted;
 }
 
-// The list file could not be read: back to the locked window with the typed
-// text still there, so Enter tries again once the file can be read.
-void Relock(Platform& platform, LockView& view, const FileError& error) {
-  platform.ui.ShowFileError(error);
+// The list could not be loaded (LoadList left the list view without its
+// rows): back to the locked window with the typed text still there, so Enter
+// tries again once the file can be read. Runs inside the catch block whose
+// exception it reports.
+void Relock(Platform& platform, LockView& view) {
   view.ShowLockedState();
-  platform.list.Clear();
+  ReportCurrentFailure(platform.ui, kListNotLoadedLine);
   view.FocusPassword();
 }
 
@@ -50,14 +63,10 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
   if (typed.empty()) return;
 
   PrepareDataFolder(state, platform.disk);
-  PasswordCheck outcome = PasswordStep(state, platform.disk, typed);
-
-  // After a password change the file is gone and the text was just stored;
-  // whatever the check found, this attempt opens the list.
-  if (state.PasswordChangePending) {
-    state.PasswordChangePending = false;
-    outcome = PasswordCheck::Accepted;
-  }
+  const PasswordCheck outcome = PasswordStep(state, platform.disk, typed);
+  // A pending change is done once its password is stored; a store that
+  // failed has thrown and leaves it pending, over the old file still whole.
+  state.PasswordChangePending = false;
 
   switch (outcome) {
     case PasswordCheck::Damaged: {
@@ -80,25 +89,20 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
   view.ShowOpenState();
   try {
     LoadList(state, platform);
-  } catch (const FileError& error) {
-    Relock(platform, view, error);
+  } catch (...) {
+    Relock(platform, view);
     return;
   }
-  ReconcileEntries(state, platform, true);
+  RemoveStaleTempFiles(platform.disk, {state.ListFilePath, state.PasswordFilePath});
+  ReconcileEntries(state, platform, FocusList::Yes);
 }
 
 void ChangePassword(ProgramState& state, Platform& platform, LockView& view) {
   SaveList(state, platform);
-
-  Disk& disk = platform.disk;
-  if (disk.FileExists(state.PasswordFilePath)) {
-    // A password file left behind would keep the old password in force while
-    // the window asked for a new one.
-    uint32_t code = 0;
-    if (!disk.DeleteFile(state.PasswordFilePath, &code))
-      throw FileError(FileOp::Delete, state.PasswordFilePath, code);
-  }
-
+  // The password file stays as it is: the change lives only in this run, so
+  // if the program closes or dies before the next unlock stores the new
+  // password, the old one still opens the list and no moment is left without
+  // a password.
   view.ShowLockedState();
   view.ClearPassword();
   platform.list.Clear();

@@ -6,12 +6,15 @@
 
 namespace {
 
-// The longest name a drop may carry; a longer one is ignored rather than cut,
-// since a cut name could name another item.
-constexpr size_t kMaxDroppedPathLength = 1000;
+constexpr const char* kRefusedNamesLine =
+    "Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.";
 
-constexpr int32_t kDroppedFolder = 1;
-constexpr int32_t kDroppedFile = 2;
+// The list file holds Windows-1251 bytes: a name outside them could only be
+// kept in a look-alike spelling, which may name another item. The user hears
+// which names were left out instead of wondering where they went.
+void ReportRefused(Ui& ui, const ShellNames& names) {
+  if (!names.refused.empty()) ui.ShowRefusedNames(kRefusedNamesLine, names.refused);
+}
 
 void AppendEntry(ProgramState& state, ListView& list, const std::string& path, EntryKind kind) {
   const std::string entry = MakeEntry(path, kind, EntryState::Shown);
@@ -28,18 +31,22 @@ void SelectLastAndMarkModified(ProgramState& state, ListView& list) {
 
 void AddFolder(ProgramState& state, Platform& platform) {
   std::string path;
-  if (state.DropKind != 0) {
-    state.DropKind = 0;
+  if (state.DropKind != kNoDrop) {
+    state.DropKind = kNoDrop;
     path = state.DroppedPath;
   } else {
     const auto chosen = platform.ui.SelectDirectory("Выберите папку");
     if (!chosen) return;
-    // An empty name stands for a folder whose name the code page cannot hold.
-    if (chosen->empty() || !platform.disk.DirectoryExists(*chosen)) {
+    if (!chosen->refused.empty()) {
+      ReportRefused(platform.ui, *chosen);
+      return;
+    }
+    // An empty path stands for a folder that has no file-system path.
+    path = chosen->paths.empty() ? std::string() : chosen->paths.front();
+    if (!platform.disk.DirectoryExists(path)) {
       platform.ui.ShowMessage("Этой папки нет.");
       return;
     }
-    path = *chosen;
   }
   AppendEntry(state, platform.list, path, EntryKind::Folder);
   SelectLastAndMarkModified(state, platform.list);
@@ -47,8 +54,8 @@ void AddFolder(ProgramState& state, Platform& platform) {
 
 void AddFiles(ProgramState& state, Platform& platform) {
   ListView& list = platform.list;
-  if (state.DropKind != 0) {
-    state.DropKind = 0;
+  if (state.DropKind != kNoDrop) {
+    state.DropKind = kNoDrop;
     if (state.DroppedPath == state.ExeName) return;
     AppendEntry(state, list, state.DroppedPath, EntryKind::File);
     SelectLastAndMarkModified(state, list);
@@ -57,18 +64,24 @@ void AddFiles(ProgramState& state, Platform& platform) {
 
   const auto names = platform.ui.OpenFiles();
   if (!names) return;
-  for (const std::string& name : *names) {
-    if (name.empty() || !platform.disk.FileExists(name)) continue;
+  for (const std::string& name : names->paths) {
+    if (!platform.disk.FileExists(name)) continue;
     if (name == state.ExeName) continue;
     AppendEntry(state, list, name, EntryKind::File);
   }
-  if (list.Count() == 0) return;
-  SelectLastAndMarkModified(state, list);
+  if (list.Count() != 0) SelectLastAndMarkModified(state, list);
+  ReportRefused(platform.ui, *names);
 }
 
-void DropItem(ProgramState& state, Platform& platform, const std::string& path, bool windowLocked) {
+void DropItem(ProgramState& state, Platform& platform, const ShellNames& dropped, bool windowLocked) {
   // The list changes only once the password has opened it.
   if (windowLocked) return;
+  if (!dropped.refused.empty()) {
+    ReportRefused(platform.ui, dropped);
+    return;
+  }
+  if (dropped.paths.empty()) return;
+  const std::string& path = dropped.paths.front();
   if (path.empty() || path.size() > kMaxDroppedPathLength) return;
 
   if (platform.disk.DirectoryExists(path)) {

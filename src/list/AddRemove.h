@@ -1,17 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "app/ProgramState.h"
 #include "platform/Platform.h"
 
+// The longest name a drop may carry; a longer one is ignored rather than cut,
+// since a cut name could name another item.
+inline constexpr size_t kMaxDroppedPathLength = 1000;
+
 // Открыть папку: a folder from the folder browser, or the dropped one.
 void AddFolder(ProgramState& state, Platform& platform);
 // Открыть файл: files from the file dialog, or the dropped one.
 void AddFiles(ProgramState& state, Platform& platform);
-// A name dropped on the window (only the first of a drop). Ignored while the
-// window is locked and for names that are neither a folder nor a file.
-void DropItem(ProgramState& state, Platform& platform, const std::string& path, bool windowLocked);
+// The first name of a drop on the window, the only one taken. Ignored while
+// the window is locked and for names that are neither a folder nor a file.
+void DropItem(ProgramState& state, Platform& platform, const ShellNames& dropped, bool windowLocked);
 // Удалить: the selected entry, behind the selection guard.
 void DeleteSelected(ProgramState& state, Platform& platform);
 // Удалить всё.

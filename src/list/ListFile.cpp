@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/SafeSave.h"
+#include "files/StaleTempFiles.h"
 #include "list/ListWidth.h"
 #include "platform/FileError.h"
 
@@ -38,9 +40,17 @@ struct ListFileContents {
   std::string text;
 };
 
-// Nothing when the file is too short to hold an entry.
+// Nothing when there is no file or it is too short to hold an entry. The
+// file's absence is what the open says, not an existence test before it: a
+// test that fails for another reason would pass an unread list for none.
 std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path) {
-  const auto file = OpenReadRetrying(disk, path);
+  std::unique_ptr<InputFile> file;
+  try {
+    file = OpenReadRetrying(disk, path);
+  } catch (const FileError& error) {
+    if (IsMissingFile(error)) return std::nullopt;
+    throw;
+  }
   const int64_t size = file->Size();
   if (size > std::numeric_limits<int32_t>::max()) throw FileError(FileOp::Read, path, kFileTooLarge);
   if (size <= static_cast<int64_t>(kHeaderSize)) return std::nullopt;
@@ -74,38 +84,40 @@ void SaveList(ProgramState& state, Platform& platform) {
   if (platform.list.Count() == 0) {
     // Not reported: the list stays modified, so the next save deletes it again.
     if (disk.FileExists(state.ListFilePath)) (void)disk.DeleteFile(state.ListFilePath);
-    return;
+  } else {
+    const std::string text = platform.list.Text();
+    const std::string header = HeaderBytes(state.WidestWidth);
+    SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
+    state.SavedListText = text;
+    state.SavedWidth = state.WidestWidth;
+    state.ListModified = false;
   }
-
-  const std::string text = platform.list.Text();
-  const std::string header = HeaderBytes(state.WidestWidth);
-  SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
-  state.SavedListText = text;
-  state.SavedWidth = state.WidestWidth;
-  state.ListModified = false;
+  RemoveStaleTempFiles(disk, {state.ListFilePath, state.PasswordFilePath});
 }
 
 void LoadList(ProgramState& state, Platform& platform) {
-  if (!platform.disk.FileExists(state.ListFilePath)) {
+  // Until its rows are in the list view the file counts as unread, so that
+  // whatever fails on the way (the file, memory, the list box) leaves no save
+  // able to replace it.
+  state.ListFileUnread = true;
+  std::optional<ListFileContents> contents = ReadListFile(platform.disk, state.ListFilePath);
+  if (!contents) {
     state.ListFileUnread = false;
     return;
   }
 
-  std::optional<ListFileContents> contents;
+  ListView& list = platform.list;
   try {
-    contents = ReadListFile(platform.disk, state.ListFilePath);
-  } catch (const FileError&) {
-    state.ListFileUnread = true;
+    list.SetText(contents->text);
+    if (list.Count() > 0) list.Select(0);
+    list.SetHorizontalExtent(HorizontalExtentFor(contents->width));
+  } catch (...) {
+    // Some of the rows must never pass for the list.
+    list.Clear();
     throw;
   }
-  state.ListFileUnread = false;
-  if (!contents) return;
-
-  ListView& list = platform.list;
   state.SavedWidth = contents->width;
   state.WidestWidth = contents->width;
-  list.SetText(contents->text);
-  if (list.Count() > 0) list.Select(0);
-  list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
   state.SavedListText = std::move(contents->text);
+  state.ListFileUnread = false;
 }

@@ -12,6 +12,10 @@ inline constexpr int kIoBlockSize = 12288;
 // FileError naming the list file.
 void SaveList(ProgramState& state, Platform& platform);
 
-// Fills the list view from the list file, if there is one. Reads the whole
-// file before changing anything; throws FileError when it cannot.
+// Fills the list view from the list file, if there is one: all of its rows
+// or none. Reads the whole file before changing anything. Whatever fails (a
+// FileError, std::bad_alloc, the list view refusing a row, ...) is thrown on
+// with the list view left without the file's rows, the rest of the state as
+// it was and ListFileUnread set, which blocks every save until a load
+// succeeds.
 void LoadList(ProgramState& state, Platform& platform);

@@ -1,10 +1,10 @@
 #include "list/Undo.h"
 
 #include "attributes/Attributes.h"
-#include "attributes/HourglassCursor.h"
 #include "attributes/Reconcile.h"
 #include "list/Entry.h"
 #include "list/ListWidth.h"
+#include "platform/HourglassCursor.h"
 
 void UndoChanges(ProgramState& state, Platform& platform) {
   if (!state.ListModified) return;
@@ -24,5 +24,5 @@ void UndoChanges(ProgramState& state, Platform& platform) {
   }
   state.WidestWidth = state.SavedWidth;
   platform.list.SetHorizontalExtent(HorizontalExtentFor(state.SavedWidth));
-  ReconcileEntries(state, platform, false);
+  ReconcileEntries(state, platform, FocusList::No);
 }

@@ -7,56 +7,54 @@
 
 namespace {
 
-std::optional<std::string> SelectedPath(Platform& platform) {
-  std::optional<int> row = GuardSelection(platform.list, platform.ui);
-  if (!row) return std::nullopt;
-  return PathOf(platform.list.Line(*row));
+enum class Needs { File, FileOrFolder, Folder };
+enum class Target { Item, ContainingFolder };
+
+// The four open commands are one rule: behind the selection guard, the item
+// the command needs must be on disk, or its message is shown; then the shell
+// opens the item or the folder that holds it. None of them reads or writes
+// attributes: opening a hidden item must leave it hidden, and its entry as it
+// is.
+struct OpenRule {
+  Needs needs;
+  const char* missing;
+  Target target;
+};
+
+constexpr OpenRule kOpenSelected{Needs::FileOrFolder, "Нечего нет", Target::Item};
+constexpr OpenRule kOpenFile{Needs::File, "Этого файла нет", Target::Item};
+constexpr OpenRule kOpenContainingFolder{Needs::File, "Этого файла нет", Target::ContainingFolder};
+constexpr OpenRule kOpenFolder{Needs::Folder, "Этой папки нет.", Target::Item};
+
+bool IsPresent(Disk& disk, const std::string& path, Needs needs) {
+  switch (needs) {
+    case Needs::File:
+      return disk.FileExists(path);
+    case Needs::Folder:
+      return disk.DirectoryExists(path);
+    case Needs::FileOrFolder:
+      return disk.FileExists(path) || disk.DirectoryExists(path);
+  }
+  return false;
+}
+
+void Open(Platform& platform, const OpenRule& rule) {
+  const std::optional<int> row = GuardSelection(platform.list, platform.ui);
+  if (!row) return;
+  const std::string path = PathOf(platform.list.Line(*row));
+  if (!IsPresent(platform.disk, path, rule.needs)) {
+    platform.ui.ShowMessage(rule.missing);
+    return;
+  }
+  platform.ui.ShellOpen(rule.target == Target::ContainingFolder ? ExtractFileDir(path) : path);
 }
 
 }  // namespace
 
-// None of these reads or writes attributes: opening a hidden item must leave
-// it hidden, and its entry as it is.
-
-void OpenSelected(Platform& platform) {
-  std::optional<std::string> path = SelectedPath(platform);
-  if (!path) return;
-  if (!platform.disk.FileExists(*path) && !platform.disk.DirectoryExists(*path)) {
-    platform.ui.ShowMessage("Нечего нет");
-    return;
-  }
-  platform.ui.ShellOpen(*path);
-}
-
-void OpenSelectedFile(Platform& platform) {
-  std::optional<std::string> path = SelectedPath(platform);
-  if (!path) return;
-  if (!platform.disk.FileExists(*path)) {
-    platform.ui.ShowMessage("Этого файла нет");
-    return;
-  }
-  platform.ui.ShellOpen(*path);
-}
-
-void OpenContainingFolder(Platform& platform) {
-  std::optional<std::string> path = SelectedPath(platform);
-  if (!path) return;
-  if (!platform.disk.FileExists(*path)) {
-    platform.ui.ShowMessage("Этого файла нет");
-    return;
-  }
-  platform.ui.ShellOpen(ExtractFileDir(*path));
-}
-
-void OpenSelectedFolder(Platform& platform) {
-  std::optional<std::string> path = SelectedPath(platform);
-  if (!path) return;
-  if (!platform.disk.DirectoryExists(*path)) {
-    platform.ui.ShowMessage("Этой папки нет.");
-    return;
-  }
-  platform.ui.ShellOpen(*path);
-}
+void OpenSelected(Platform& platform) { Open(platform, kOpenSelected); }
+void OpenSelectedFile(Platform& platform) { Open(platform, kOpenFile); }
+void OpenContainingFolder(Platform& platform) { Open(platform, kOpenContainingFolder); }
+void OpenSelectedFolder(Platform& platform) { Open(platform, kOpenFolder); }
 
 std::string ExtractFileDir(const std::string& path) {
   const size_t cut = path.find_last_of("\\:");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // <windows.h> maps DeleteFile and ReplaceFile onto its W functions; a file
 // that includes it first would otherwise see members of other names.
@@ -48,6 +49,10 @@ class Disk {
   virtual bool DeleteFile(const std::string& path, uint32_t* error = nullptr) = 0;
   // Creates one folder; throws FileError(FileOp::MakeFolder).
   virtual void MkDir(const std::string& path) = 0;
+  // The names of the files directly in `folder`, without their folder and in
+  // no particular order; folders are left out, and so are names that
+  // Windows-1251 cannot hold. Throws FileError(FileOp::List).
+  virtual std::vector<std::string> ListFiles(const std::string& folder) = 0;
 
   // Throws FileError(FileOp::Open).
   virtual std::unique_ptr<InputFile> OpenRead(const std::string& path) = 0;

@@ -7,7 +7,7 @@
 // A failure of a file operation that the user must hear about. The window's
 // event boundary catches it and shows an error box naming the file and the
 // system's reason; the command stops where it was.
-enum class FileOp { Create, Open, Read, Write, MakeFolder, Delete, Replace };
+enum class FileOp { Create, Open, Read, Write, MakeFolder, Delete, Replace, List };
 
 // Error codes the logic looks at (the Win32 values, so the adapter passes
 // GetLastError() through unchanged).
@@ -16,8 +16,6 @@ inline constexpr uint32_t kFileNotFound = 2;
 inline constexpr uint32_t kPathNotFound = 3;
 inline constexpr uint32_t kAccessDenied = 5;
 inline constexpr uint32_t kSharingViolation = 32;
-inline constexpr uint32_t kHandleDiskFull = 39;
-inline constexpr uint32_t kFileExists = 80;
 inline constexpr uint32_t kDiskFull = 112;
 inline constexpr uint32_t kAlreadyExists = 183;
 }  // namespace error_code
@@ -37,3 +35,10 @@ class FileError : public std::runtime_error {
   std::string path_;
   uint32_t code_;
 };
+
+// True when an open failed because there is no such file (nor its folder):
+// the one failure that means the file is absent rather than unreadable.
+inline bool IsMissingFile(const FileError& error) {
+  return error.Op() == FileOp::Open &&
+         (error.Code() == error_code::kFileNotFound || error.Code() == error_code::kPathNotFound);
+}

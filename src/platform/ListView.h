@@ -17,7 +17,9 @@ class ListView {
   virtual void Clear() = 0;
   // Every line followed by CR LF.
   virtual std::string Text() = 0;
-  // Replaces all lines by `text`, split as SplitListText does.
+  // Replaces all lines by `text`, split as SplitListText does; the lines are
+  // all built before the first one goes in. Throws when a row cannot be
+  // added, with the rows before it in.
   virtual void SetText(const std::string& text) = 0;
   // The selected row, or -1.
   virtual int Selected() = 0;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/FileError.h"
+#include "platform/ShellNames.h"
 
 enum class MouseCursor { Default, Hourglass };
 
 // What the commands need of the user interface besides the list view.
-// Texts are Windows-1251 bytes. A name from the shell that Windows-1251 cannot
-// hold arrives as an empty string, which names nothing on disk.
+// Texts are Windows-1251 bytes.
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -22,9 +22,14 @@ class Ui {
   virtual void SetCursor(MouseCursor cursor) = 0;
   // The shell's "open" of a file or folder; its result is not examined.
   virtual void ShellOpen(const std::string& target) = 0;
-  // The shell's folder browser; nullopt when cancelled.
-  virtual std::optional<std::string> SelectDirectory(const std::string& caption) = 0;
+  // The shell's folder browser; nullopt when cancelled, else the chosen
+  // folder's full path, an empty path for a folder with none, or the refused name.
+  virtual std::optional<ShellNames> SelectDirectory(const std::string& caption) = 0;
   // The multi-select file dialog; nullopt when cancelled, else full paths in
   // the dialog's order.
-  virtual std::optional<std::vector<std::string>> OpenFiles() = 0;
+  virtual std::optional<ShellNames> OpenFiles() = 0;
+
+  // Names that cannot go into the list, in one box: the fixed `line`, then each
+  // of `names` (UTF-8, as ShellNames::refused holds them) on a line of its own.
+  virtual void ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) = 0;
 };

@@ -9,6 +9,9 @@
 //   probe lines               the main window's list box lines, then "selected N"
 //   probe message             text of the visible message box, if any
 //   probe close CLASS         asks every visible top-level CLASS window to close
+//   probe minimize CLASS      minimises the first visible top-level CLASS window
+//   probe iconic CLASS        1 when that window is minimised, else 0
+//   probe foreground          class of the foreground window
 #include <windows.h>
 
 #include <cstdio>
@@ -133,6 +136,18 @@ int wmain(int argc, wchar_t** argv) {
   } else if (command == L"close" && argc > 2) {
     for (HWND hwnd : TopLevel())
       if (ClassOf(hwnd) == argv[2]) PostMessageW(hwnd, WM_CLOSE, 0, 0);
+  } else if ((command == L"minimize" || command == L"iconic") && argc > 2) {
+    HWND top = FindTop(argv[2]);
+    if (top == nullptr) return 1;
+    if (command == L"minimize") {
+      ShowWindowAsync(top, SW_MINIMIZE);
+    } else {
+      std::printf("%d\n", IsIconic(top) ? 1 : 0);
+    }
+  } else if (command == L"foreground") {
+    HWND foreground = GetForegroundWindow();
+    if (foreground == nullptr) return 1;
+    std::printf("%s\n", Utf8(ClassOf(foreground)).c_str());
   } else {
     return 2;
   }

@@ -9,6 +9,7 @@
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "list/AddRemove.h"
+#include "platform/ShellNames.h"
 
 namespace {
 
@@ -18,6 +19,18 @@ using Names = std::vector<std::string>;
 const std::string kFolderShown = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
 const std::string kFileShown = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
 const std::string kExe = "C:\\Ombrix\\Ombrix.exe";
+const std::string kRefusedLine = "Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.";
+
+// Names as the shell gives them: Windows-1251 paths, and the refused ones.
+ShellNames Chosen(const Names& paths, const Names& refused = {}) { return ShellNames{paths, refused}; }
+
+// A refused name as the Ui hands it over (UTF-8); the sources' literals
+// become Windows-1251, which cannot hold these.
+// Kept out of the test macros, whose text of the expression is a narrow
+// Windows-1251 string too.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+const std::string kChineseFolder = Utf8(u8"C:\\中文文件夹");
+const std::string kChineseFile = Utf8(u8"C:\\中文文件.txt");
 
 // The fake list measures 7 px per byte.
 int Width(const std::string& entry) { return 7 * static_cast<int>(entry.size()); }
@@ -47,7 +60,7 @@ class AddRemove : public testing::Test {
     EXPECT_EQ(state.DropKind, 0);
   }
 
-  void Drop(const std::string& path, bool locked = false) { DropItem(state, platform, path, locked); }
+  void Drop(const std::string& path, bool locked = false) { DropItem(state, platform, Chosen({path}), locked); }
 
   FakeDisk disk;
   FakeListView list;
@@ -128,7 +141,6 @@ TEST_P(IgnoredDrop, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     All, IgnoredDrop,
     testing::Values(IgnoredDropCase{"OwnFile", kExe, false}, IgnoredDropCase{"Missing", "C:\\nothing", false},
-                    // A name Windows-1251 cannot hold arrives empty.
                     IgnoredDropCase{"EmptyName", "", false},
                     // 1001 bytes: too long to take whole, and a cut name could
                     // name another item.
@@ -145,7 +157,7 @@ TEST_F(AddRemove, DropOntoTheLockedWindowLeavesTheDropStateAlone) {
 }
 
 TEST_F(AddRemove, FolderFromTheBrowserIsAppendedAsShown) {
-  ui.folderAnswers.push_back("C:\\Фото");
+  ui.folderAnswers.push_back(Chosen({"C:\\Фото"}));
   AddFolder(state, platform);
 
   EXPECT_EQ(ui.browseCaptions, Names{"Выберите папку"});
@@ -158,7 +170,7 @@ TEST_F(AddRemove, FolderFromTheBrowserIsAppendedAsShown) {
 
 struct BrowserCase {
   const char* label;
-  std::optional<std::string> answer;
+  std::optional<ShellNames> answer;
   Names messages;
 };
 
@@ -170,21 +182,23 @@ TEST_P(RefusedBrowserAnswer, AddsNothing) {
   AddFolder(state, platform);
   ExpectUnchanged({"C:\\a.txt" + kFileShown}, 0);
   EXPECT_EQ(ui.messages, GetParam().messages);
+  EXPECT_TRUE(ui.refusals.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, RefusedBrowserAnswer,
     testing::Values(BrowserCase{"Cancelled", std::nullopt, {}},
-                    BrowserCase{"MissingFolder", "C:\\Удалена", {"Этой папки нет."}},
-                    BrowserCase{"FileNotFolder", "C:\\a.txt", {"Этой папки нет."}},
-                    // A name Windows-1251 cannot hold arrives empty.
-                    BrowserCase{"EmptyName", "", {"Этой папки нет."}}),
+                    BrowserCase{"MissingFolder", Chosen({"C:\\Удалена"}), {"Этой папки нет."}},
+                    BrowserCase{"FileNotFolder", Chosen({"C:\\a.txt"}), {"Этой папки нет."}},
+                    // A folder of the shell's own, with no file-system path.
+                    BrowserCase{"EmptyPath", Chosen({""}), {"Этой папки нет."}},
+                    BrowserCase{"NoName", Chosen({}), {"Этой папки нет."}}),
     [](const testing::TestParamInfo<BrowserCase>& info) { return info.param.label; });
 
 TEST_F(AddRemove, DialogAppendsTheExistingFilesInItsOrder) {
   GivenRows({"C:\\Ombrix" + kFolderShown}, 0);
-  ui.fileAnswers.push_back(Names{"C:\\Фото\\b.doc", "C:\\missing.txt", "C:\\Фото", kExe, "", "C:\\a.txt",
-                                 "C:\\Ombrix\\ombrix.exe"});
+  ui.fileAnswers.push_back(
+      Chosen({"C:\\Фото\\b.doc", "C:\\missing.txt", "C:\\Фото", kExe, "C:\\a.txt", "C:\\Ombrix\\ombrix.exe"}));
   disk.AddFile("C:\\Ombrix\\ombrix.exe");  // same file on NTFS, other spelling
   AddFiles(state, platform);
 
@@ -197,7 +211,7 @@ TEST_F(AddRemove, DialogAppendsTheExistingFilesInItsOrder) {
 }
 
 TEST_F(AddRemove, DialogWithOnlySkippedNamesOnAnEmptyListChangesNothing) {
-  ui.fileAnswers.push_back(Names{"C:\\missing.txt", kExe, "", "C:\\Фото"});
+  ui.fileAnswers.push_back(Chosen({"C:\\missing.txt", kExe, "C:\\Фото"}));
   AddFiles(state, platform);
   ExpectUnchanged({}, -1);
   EXPECT_EQ(state.WidestWidth, 0);
@@ -205,7 +219,7 @@ TEST_F(AddRemove, DialogWithOnlySkippedNamesOnAnEmptyListChangesNothing) {
 
 TEST_F(AddRemove, DialogWithOnlySkippedNamesSelectsTheLastRowAndMarksTheList) {
   GivenRows({"C:\\Ombrix" + kFolderShown, "C:\\a.txt" + kFileShown}, -1);
-  ui.fileAnswers.push_back(Names{kExe, ""});
+  ui.fileAnswers.push_back(Chosen({kExe, "C:\\missing.txt"}));
   AddFiles(state, platform);
   EXPECT_EQ(list.lines.size(), 2u);
   EXPECT_EQ(list.selected, 1);
@@ -217,6 +231,49 @@ TEST_F(AddRemove, CancelledDialogChangesNothing) {
   AddFiles(state, platform);
   EXPECT_EQ(ui.fileDialogs, 1);
   ExpectUnchanged({"C:\\a.txt" + kFileShown}, -1);
+}
+
+TEST_F(AddRemove, BrowserFolderThatWindows1251CannotHoldIsRefusedByName) {
+  GivenRows({"C:\\a.txt" + kFileShown}, 0);
+  ui.folderAnswers.push_back(Chosen({}, {kChineseFolder}));
+  AddFolder(state, platform);
+
+  ExpectUnchanged({"C:\\a.txt" + kFileShown}, 0);
+  EXPECT_EQ(ui.refusals, (std::vector<FakeUi::Refusal>{{kRefusedLine, {kChineseFolder}}}));
+  EXPECT_TRUE(ui.messages.empty()) << "not \"Этой папки нет.\": the folder exists";
+  EXPECT_EQ(disk.existenceTests, 0) << "nothing is looked up under a name the disk cannot be asked";
+}
+
+TEST_F(AddRemove, DialogAddsTheOtherNamesAndListsTheRefusedOnesInOneBox) {
+  GivenRows({"C:\\Ombrix" + kFolderShown}, 0);
+  const Names refused{kChineseFile, Utf8(u8"C:\\Café.txt"), Utf8(u8"C:\\emoji 😀.txt")};
+  ui.fileAnswers.push_back(Chosen({"C:\\a.txt", "C:\\missing.txt", kExe}, refused));
+  AddFiles(state, platform);
+
+  EXPECT_EQ(list.lines, (Lines{"C:\\Ombrix" + kFolderShown, "C:\\a.txt" + kFileShown}));
+  EXPECT_EQ(list.selected, 1);
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_EQ(ui.refusals, (std::vector<FakeUi::Refusal>{{kRefusedLine, refused}})) << "one box, in the dialog's order";
+  EXPECT_TRUE(ui.messages.empty()) << "missing files and the program's own file are still skipped silently";
+}
+
+TEST_F(AddRemove, DialogWithOnlyRefusedNamesOnAnEmptyListShowsTheRefusalAndChangesNothingElse) {
+  ui.fileAnswers.push_back(Chosen({}, {kChineseFile}));
+  AddFiles(state, platform);
+  ExpectUnchanged({}, -1);
+  EXPECT_EQ(ui.refusals, (std::vector<FakeUi::Refusal>{{kRefusedLine, {kChineseFile}}}));
+}
+
+TEST_F(AddRemove, DropThatWindows1251CannotHoldIsRefusedByNameOnlyOnceTheListIsOpen) {
+  const ShellNames dropped = Chosen({}, {kChineseFile});
+  GivenRows({"C:\\a.txt" + kFileShown}, 0);
+  DropItem(state, platform, dropped, true);
+  EXPECT_TRUE(ui.refusals.empty()) << "a drop on the locked window stays silent";
+
+  DropItem(state, platform, dropped, false);
+  ExpectUnchanged({"C:\\a.txt" + kFileShown}, 0);
+  EXPECT_EQ(ui.refusals, (std::vector<FakeUi::Refusal>{{kRefusedLine, {kChineseFile}}}));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(AddRemove, DeleteRemovesTheSelectedRowAndRecomputesTheWidth) {

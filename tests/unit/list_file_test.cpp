@@ -310,6 +310,7 @@ class UnreadListFile : public ListFileTest {
   // The list view as the relocked window leaves it, modified or not: no save
   // may touch the file.
   void ExpectNoSaveTouchesTheFile() {
+    disk.FailOperation(0);  // counts the saves' operations only
     for (const Lines& lines : {Lines{}, Lines{"C:\\New" + kFolderShown}}) {
       list.lines = lines;
       state.ListModified = true;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "list/ListText.h"
+#include "platform/ListText.h"
 
 namespace {
 

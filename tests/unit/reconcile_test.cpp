@@ -17,7 +17,7 @@ TEST(Reconcile, RemovesGoneEntriesWhileTheRowsMoveUp) {
   w.list.SetWidth(c, 90);
   w.state.WidestWidth = 300;
 
-  ReconcileEntries(w.state, w.platform, true);
+  ReconcileEntries(w.state, w.platform, FocusList::Yes);
 
   EXPECT_EQ(w.list.lines, Lines{c});
   EXPECT_EQ(w.list.selected, 0);
@@ -36,7 +36,7 @@ TEST(Reconcile, EveryItemGoneEmptiesTheListAndStillFocusesIt) {
   w.state.WidestWidth = 200;
   w.list.extent = 210;
 
-  ReconcileEntries(w.state, w.platform, true);
+  ReconcileEntries(w.state, w.platform, FocusList::Yes);
 
   EXPECT_TRUE(w.list.lines.empty());
   EXPECT_EQ(w.list.selected, -1);
@@ -58,7 +58,7 @@ TEST(Reconcile, ListInLineWritesNothingAndKeepsTheState) {
   w.list.selected = 2;
   w.state.WidestWidth = 500;
 
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
 
   EXPECT_EQ(w.list.lines, lines);
   EXPECT_TRUE(w.disk.attributeWrites.empty());
@@ -72,7 +72,7 @@ TEST(Reconcile, ListInLineWritesNothingAndKeepsTheState) {
 
 TEST(Reconcile, EmptyListTouchesNothing) {
   TestWorld w;
-  ReconcileEntries(w.state, w.platform, true);
+  ReconcileEntries(w.state, w.platform, FocusList::Yes);
   EXPECT_TRUE(w.ui.cursors.empty());
   EXPECT_EQ(w.list.focusCount, 0);
   EXPECT_EQ(w.disk.existenceTests, 0);
@@ -102,7 +102,7 @@ TEST_P(ReconcileDecision, DiskFollowsTheMarker) {
                        : (c.markedHidden ? marker::kFileHidden : marker::kFileShown));
   w.list.lines = {entry};
 
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
 
   using Writes = std::vector<std::pair<std::string, uint32_t>>;
   const Writes expected = c.written < 0 ? Writes{} : Writes{{path, static_cast<uint32_t>(c.written)}};
@@ -136,7 +136,7 @@ TEST(Reconcile, EntryWhoseItemChangedKindIsRemoved) {
   w.disk.AddFolder("C:\\x");
   w.disk.AddFile("C:\\y", "", 32);
   w.list.lines = {"C:\\x" + marker::kFileShown, "C:\\y" + marker::kFolderShown};
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
   EXPECT_TRUE(w.list.lines.empty());
   EXPECT_TRUE(w.disk.attributeWrites.empty());
 }
@@ -153,7 +153,7 @@ TEST(Reconcile, LaterEntryForTheSameItemDecides) {
     TestWorld w;
     w.disk.AddFolder("C:\\twice", 16);
     w.list.lines = {"C:\\twice" + c.first, "C:\\twice" + c.second};
-    ReconcileEntries(w.state, w.platform, false);
+    ReconcileEntries(w.state, w.platform, FocusList::No);
     EXPECT_EQ(w.disk.Attributes("C:\\twice"), c.attributesAfter);
     EXPECT_EQ(w.list.lines.size(), 2u);
   }
@@ -164,7 +164,7 @@ TEST(Reconcile, EntryOfNeitherKindIsNeitherTestedNorTouched) {
   w.disk.AddFile("C:\\notes.txt", "", 6);
   const Lines lines{"C:\\notes.txt" + marker::kNeither, "C:\\gone" + marker::kNeither, "short", ""};
   w.list.lines = lines;
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
   EXPECT_EQ(w.list.lines, lines);
   EXPECT_EQ(w.disk.existenceTests, 0);
   EXPECT_TRUE(w.disk.attributeWrites.empty());
@@ -179,7 +179,7 @@ TEST(Reconcile, RefusedWriteIsPassedOverAndThePassGoesOn) {
   w.disk.RefuseAttributeWrites("C:\\locked.txt");
   w.disk.AddFolder("C:\\next");
   w.list.lines = {"C:\\locked.txt" + marker::kFileHidden, "C:\\next" + marker::kFolderHidden};
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
   EXPECT_EQ(w.disk.Attributes("C:\\locked.txt"), 32u);
   EXPECT_EQ(w.disk.Attributes("C:\\next"), 22u);
   EXPECT_EQ(w.list.lines.size(), 2u);
@@ -198,7 +198,7 @@ TEST(Reconcile, UnreachableVolumeKeepsItsEntriesAndIsAskedOnce) {
   const std::string here = "C:\\here" + marker::kFolderShown;
   w.list.lines = {a, b, "C:\\gone.txt" + marker::kFileShown, here};
 
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
 
   EXPECT_EQ(w.list.lines, (Lines{a, b, here}));
   EXPECT_TRUE(w.disk.attributeWrites.empty());
@@ -219,7 +219,7 @@ TEST(Reconcile, OfflineShareKeepsItsEntriesAnOnlineShareLosesGoneOnes) {
   const std::string offline = "\\\\nas\\photos\\2020" + marker::kFolderHidden;
   w.list.lines = {offline, "\\\\nas\\docs\\gone.txt" + marker::kFileHidden};
 
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
 
   EXPECT_EQ(w.list.lines, Lines{offline});
   EXPECT_TRUE(w.disk.attributeWrites.empty());
@@ -228,7 +228,7 @@ TEST(Reconcile, OfflineShareKeepsItsEntriesAnOnlineShareLosesGoneOnes) {
 TEST(Reconcile, PathWithoutAVolumeRootIsJudgedByItsItem) {
   TestWorld w;
   w.list.lines = {"notes.txt" + marker::kFileShown, "C:folder" + marker::kFolderShown};
-  ReconcileEntries(w.state, w.platform, false);
+  ReconcileEntries(w.state, w.platform, FocusList::No);
   EXPECT_TRUE(w.list.lines.empty());
   EXPECT_TRUE(w.state.ListModified);
 }

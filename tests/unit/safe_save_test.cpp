@@ -88,7 +88,7 @@ TEST(SafeSave, EveryFailingStepLeavesTheOldFileOrTheNewOneWhole) {
       ASSERT_FALSE(clean.TrySave().has_value());
       steps = clean.disk.OperationCount();
     }
-    EXPECT_EQ(steps, 1 + 3 + 1 + 1) << "create, the header and two blocks, close, replace";
+    EXPECT_EQ(steps, 1 + 3 + 1 + 1 + 1) << "create, the header and two blocks, close, replace, the leftovers' listing";
 
     for (int n = 1; n <= steps; ++n) {
       SCOPED_TRACE(testing::Message() << "step " << n << (oldFileThere ? " over the old file" : " with no file"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "fakes/FakeUi.h"
 #include "gate/PasswordFile.h"
 #include "gate/Unlock.h"
+#include "list/ListFile.h"
 #include "platform/FileError.h"
 
 namespace {
@@ -19,6 +23,7 @@ using Messages = std::vector<std::string>;
 const std::string kDataFolder = "C:\\Ombrix\\Latent list";
 const std::string kWrongPassword = "Не правильно ввели пароль";
 const std::string kDamagedFile = "Файл с паролем испорчен, введите новый пароль";
+const std::string kListNotLoaded = "Список не загружен: файл списка не изменён.";
 const std::string kFolderShown = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
 const std::string kFileShown = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
 
@@ -183,10 +188,9 @@ TEST_F(UnlockTest, PendingChangeStoresTheNewTextAndClearsTheFlag) {
   EXPECT_EQ(view.calls, Calls{"open"});
 }
 
-TEST_F(UnlockTest, PendingChangeOpensOverAFileItFindsAndLeavesThatFileAlone) {
-  // Only a file that appeared after the change can be here.
+// The old password stays in force until the change's new one replaces it.
+TEST_F(UnlockTest, PendingChangeStoresTheTextOverTheOldPassword) {
   GivenPassword("Secret");
-  const std::string fileBefore = disk.Content(state.PasswordFilePath);
   state.PasswordChangePending = true;
   Type("something else");
   RunUnlock();
@@ -194,10 +198,11 @@ TEST_F(UnlockTest, PendingChangeOpensOverAFileItFindsAndLeavesThatFileAlone) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(view.calls, Calls{"open"});
   EXPECT_FALSE(state.PasswordChangePending);
-  EXPECT_EQ(disk.Content(state.PasswordFilePath), fileBefore);
+  EXPECT_EQ(Stored("something else"), PasswordCheck::Accepted);
+  EXPECT_EQ(Stored("Secret"), PasswordCheck::Wrong);
 }
 
-TEST_F(UnlockTest, PendingChangeDoesNotDeleteADamagedFile) {
+TEST_F(UnlockTest, PendingChangeStoresOverADamagedFileWithoutAWord) {
   disk.AddFolder(kDataFolder, 0x16);
   disk.AddFile(state.PasswordFilePath, "");
   state.PasswordChangePending = true;
@@ -206,7 +211,7 @@ TEST_F(UnlockTest, PendingChangeDoesNotDeleteADamagedFile) {
 
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(view.calls, Calls{"open"});
-  EXPECT_TRUE(disk.Exists(state.PasswordFilePath));
+  EXPECT_EQ(Stored("Secret"), PasswordCheck::Accepted);
 }
 
 struct IgnoredCase {
@@ -336,6 +341,91 @@ TEST_F(UnlockTest, UnreadableListFileAtFirstUseKeepsTheStoredPassword) {
   EXPECT_EQ(Stored("Secret"), PasswordCheck::Accepted);
 }
 
+// Whatever fails while the list file is read or its rows go into the list
+// view, the unlock ends as for an unreadable file: locked, the text kept, the
+// file untouched, and no save able to replace it until a load succeeds.
+struct LoadFailure {
+  const char* label;
+  std::function<void(FakeDisk&, FakeListView&, const std::string& listFile)> inject;
+  std::string message;  // "" for a file error, shown in the error box
+};
+
+class FailedLoad : public UnlockTest, public testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(FailedLoad, LeavesTheWindowLockedAndTheListFileAsItWas) {
+  GivenPassword("Secret");
+  disk.AddFolder("C:\\Фото");
+  const std::string content =
+      ListFile(80, {"C:\\Фото" + kFolderShown, "C:\\Ombrix" + kFolderShown, "C:\\Фото" + kFolderShown});
+  disk.AddFile(state.ListFilePath, content);
+  GetParam().inject(disk, list, state.ListFilePath);
+  Type("Secret");
+  RunUnlock();
+
+  if (GetParam().message.empty()) {
+    ASSERT_EQ(ui.fileErrors.size(), 1u);
+    EXPECT_EQ(ui.fileErrors[0].Path(), state.ListFilePath);
+    EXPECT_TRUE(ui.messages.empty());
+  } else {
+    EXPECT_TRUE(ui.fileErrors.empty());
+    EXPECT_EQ(ui.messages, Messages{GetParam().message});
+  }
+  EXPECT_EQ(view.calls, (Calls{"open", "locked", "focus"}));
+  EXPECT_EQ(view.password, "Secret");
+  EXPECT_TRUE(list.lines.empty()) << "no row of a list that did not load whole";
+  EXPECT_TRUE(ui.cursors.empty()) << "the pass must not run";
+  EXPECT_TRUE(state.ListFileUnread);
+  EXPECT_EQ(state.SavedListText, "");
+  EXPECT_EQ(state.WidestWidth, 0);
+
+  // The user cannot add to a locked window; a save at closing must still not
+  // write over the file, even if something had marked the list modified.
+  list.lines = {"C:\\New" + kFolderShown};
+  state.ListModified = true;
+  SaveList(state, platform);
+  EXPECT_EQ(disk.Content(state.ListFilePath), content);
+
+  // Once the fault is gone, Enter loads every row and saving works again.
+  disk.ClearFailures();
+  list = FakeListView();
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+  EXPECT_EQ(list.lines.size(), 3u);
+  EXPECT_FALSE(state.ListFileUnread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, FailedLoad,
+    testing::Values(
+        LoadFailure{"OpenRefused",
+                    [](FakeDisk& disk, FakeListView&, const std::string& file) {
+                      disk.FailOpen(file, error_code::kAccessDenied);
+                    },
+                    ""},
+        LoadFailure{"ReadFails",
+                    [](FakeDisk& disk, FakeListView&, const std::string& file) { disk.FailRead(file, 23); }, ""},
+        LoadFailure{"OutOfMemoryWhileReading",
+                    [](FakeDisk& disk, FakeListView&, const std::string& file) {
+                      disk.ThrowOnRead(file, [] { throw std::bad_alloc(); });
+                    },
+                    kListNotLoaded + "\nstd::bad_alloc"},
+        LoadFailure{"ListBoxRefusesARow",
+                    [](FakeDisk&, FakeListView& list, const std::string&) {
+                      list.FailAtRow(2, [] { throw std::runtime_error("the list box cannot take another row"); });
+                    },
+                    kListNotLoaded + "\nthe list box cannot take another row"},
+        LoadFailure{"OutOfMemoryWhileFilling",
+                    [](FakeDisk&, FakeListView& list, const std::string&) {
+                      list.FailAtRow(1, [] { throw std::bad_alloc(); });
+                    },
+                    kListNotLoaded + "\nstd::bad_alloc"},
+        LoadFailure{"NotAStandardException",
+                    [](FakeDisk&, FakeListView& list, const std::string&) {
+                      list.FailAtRow(0, [] { throw 42; });
+                    },
+                    kListNotLoaded + "\nan exception of a type other than std::exception"}),
+    [](const testing::TestParamInfo<LoadFailure>& info) { return info.param.label; });
+
 class ChangePasswordTest : public UnlockTest {
  protected:
   // An open window whose list was changed since it was loaded.
@@ -354,15 +444,24 @@ class ChangePasswordTest : public UnlockTest {
   }
 
   void RunChange() { ChangePassword(state, platform, view); }
+
+  // The program started anew in the same folder, on the same disk.
+  void Restart() {
+    state = MakeProgramState("C:\\Ombrix", "C:\\Ombrix\\Ombrix.exe");
+    list = FakeListView();
+    ui = FakeUi();
+    view = FakeLockView();
+  }
 };
 
-TEST_F(ChangePasswordTest, SavesDeletesThePasswordFileAndLocks) {
+TEST_F(ChangePasswordTest, SavesKeepsThePasswordFileAndLocks) {
   GivenOpenWindowWithUnsavedEntry();
+  const std::string passwordFile = disk.Content(state.PasswordFilePath);
   RunChange();
 
   EXPECT_EQ(disk.Content(state.ListFilePath), ListFile(300, {"C:\\Фото" + kFolderShown}));
   EXPECT_FALSE(state.ListModified);
-  EXPECT_FALSE(disk.Exists(state.PasswordFilePath));
+  EXPECT_EQ(disk.Content(state.PasswordFilePath), passwordFile) << "no moment without a password";
   EXPECT_EQ(view.calls, (Calls{"locked", "clear", "focus"}));
   EXPECT_TRUE(list.lines.empty());
   EXPECT_TRUE(state.PasswordChangePending);
@@ -396,21 +495,68 @@ TEST_F(ChangePasswordTest, FailedSaveStopsItBeforeAnythingElse) {
   EXPECT_FALSE(state.PasswordChangePending);
 }
 
-TEST_F(ChangePasswordTest, PasswordFileThatCannotBeDeletedStopsIt) {
+// A new run: the pending change was never stored anywhere.
+TEST_F(ChangePasswordTest, AfterACloseTheOldPasswordStillOpensAndNoOtherText) {
   GivenOpenWindowWithUnsavedEntry();
-  disk.FailDelete(state.PasswordFilePath, error_code::kAccessDenied);
+  RunChange();
+  Restart();
+
+  Type("Другой");
+  RunUnlock();
+  EXPECT_EQ(ui.messages, Messages{kWrongPassword});
+  EXPECT_TRUE(view.locked);
+  Type("Старый");
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+  EXPECT_EQ(list.lines, std::vector<std::string>{"C:\\Фото" + kFolderShown});
+}
+
+TEST_F(ChangePasswordTest, AfterTheNewPasswordOnlyItOpens) {
+  GivenOpenWindowWithUnsavedEntry();
+  RunChange();
+  Type("Новый");
+  RunUnlock();
+  ASSERT_FALSE(view.locked);
+
+  for (const char* old : {"Старый", "Другой"}) {
+    Restart();
+    Type(old);
+    RunUnlock();
+    EXPECT_TRUE(view.locked) << old;
+  }
+  Restart();
+  Type("Новый");
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+}
+
+TEST_F(ChangePasswordTest, PasswordFileThatCannotBeReplacedKeepsTheOldOneAndTheChangePending) {
+  GivenOpenWindowWithUnsavedEntry();
+  RunChange();
+  const std::string passwordFile = disk.Content(state.PasswordFilePath);
+  const std::vector<std::string> namesBefore = disk.Names();
+  disk.FailReplace(state.PasswordFilePath, error_code::kDiskFull);
+  Type("Новый");
   try {
-    RunChange();
+    RunUnlock();
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_EQ(e.Op(), FileOp::Delete);
+    EXPECT_EQ(e.Op(), FileOp::Replace);
     EXPECT_EQ(e.Path(), state.PasswordFilePath);
-    EXPECT_EQ(e.Code(), error_code::kAccessDenied);
+    EXPECT_EQ(e.Code(), error_code::kDiskFull);
   }
-  EXPECT_TRUE(view.calls.empty()) << "the window stays open";
-  EXPECT_EQ(list.lines.size(), 1u);
-  EXPECT_FALSE(state.PasswordChangePending);
-  EXPECT_EQ(Stored("Старый"), PasswordCheck::Accepted);
+  EXPECT_TRUE(view.locked);
+  EXPECT_TRUE(state.PasswordChangePending);
+  EXPECT_EQ(disk.Content(state.PasswordFilePath), passwordFile);
+  EXPECT_EQ(disk.Names(), namesBefore) << "the new file's temporary file is gone too";
+  EXPECT_TRUE(list.lines.empty());
+
+  // Still pending: once the file can be replaced, the next text is stored.
+  disk.ClearFailures();
+  Type("Другой");
+  RunUnlock();
+  EXPECT_FALSE(view.locked);
+  EXPECT_EQ(Stored("Другой"), PasswordCheck::Accepted);
 }
 
 TEST_F(ChangePasswordTest, WorksWhenThePasswordFileIsAlreadyGone) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/ButtonPanel.h"
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "support/PanelProbe.h"
+#include "toolkit/ButtonPanel.h"
 
 using namespace panel_probe;
 

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "WineCheck.h"
+#include "files/ExtendedPath.h"
+#include "files/TempFileName.h"
 #include "platform/FileError.h"
 #include "platform/win32/Cp1251.h"
 #include "platform/win32/Win32Disk.h"
@@ -33,18 +37,7 @@ class DiskTest : public ::testing::Test {
   std::wstring Wide(const std::string& relative) const { return Widen(At(relative)); }
 
   // Names in the scratch folder, for checking that nothing was left behind.
-  std::set<std::wstring> Names() const {
-    std::set<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = ::FindFirstFileW((folder_.Path() + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::wstring name = found.cFileName;
-      if (name != L"." && name != L"..") names.insert(name);
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-    return names;
-  }
+  std::set<std::wstring> Names() const { return NamesIn(folder_.Path()); }
 
   ScratchFolder folder_;
   Win32Disk disk_;
@@ -176,6 +169,51 @@ TEST_F(DiskTest, CyrillicNamesReachTheDiskAsTheSameNames) {
   EXPECT_EQ(AttributesOf(folder_ / L"Фото"), 22u);
 }
 
+// Windows refuses such paths without the extended-length form unless its
+// long-path setting is on; Wine takes them either way, but refuses "." and
+// ".." and "/" inside that form as Windows does, so the test shows that the
+// adapter makes every long path full before it adds the prefix.
+TEST_F(DiskTest, EveryCallWorksInAFolderOfMoreThan300Characters) {
+  std::string deep = Base();
+  std::wstring deepWide = folder_.Path();
+  for (char level = 'a'; level <= 'd'; ++level) {
+    deep.append("\\").append(kPhotos).append(80, level);
+    deepWide.append(L"\\Фото").append(80, static_cast<wchar_t>(level));
+    disk_.MkDir(deep);
+  }
+  ASSERT_GT(deep.size(), 300u);
+  EXPECT_NE(AttributesOf(deepWide), INVALID_FILE_ATTRIBUTES) << "made where the name says";
+  EXPECT_TRUE(disk_.DirectoryExists(deep));
+  EXPECT_FALSE(disk_.FileExists(deep));
+  EXPECT_EQ(disk_.FileSetAttr(deep, kHidden), 0u);
+  EXPECT_EQ(disk_.FileGetAttr(deep), 22);
+  EXPECT_EQ(disk_.FileSetAttr(deep, FILE_ATTRIBUTE_ARCHIVE), 0u);
+
+  const std::string target = deep + "\\" + kDocument;
+  std::unique_ptr<TempFile> temp = disk_.CreateTempBeside(target);
+  temp->Write("long", 4);
+  temp->Close();
+  disk_.ReplaceFile(temp->Path(), target);
+  EXPECT_EQ(ReadWholeFile(deepWide + L"\\Документ.txt"), "long");
+  EXPECT_TRUE(disk_.FileExists(target));
+  EXPECT_FALSE(disk_.FileExists(temp->Path())) << "moved, not copied";
+  EXPECT_EQ(disk_.ListFiles(deep), std::vector<std::string>{kDocument});
+
+  // The same file through "." and ".." and forward slashes.
+  const std::string roundabout = deep + "\\.\\" + kPhotos + "\\../" + kDocument;
+  ASSERT_GE(roundabout.size(), kExtendedPathFrom);
+  EXPECT_TRUE(disk_.FileExists(roundabout));
+  std::unique_ptr<InputFile> input = disk_.OpenRead(roundabout);
+  char buffer[4] = {};
+  input->Read(buffer, 4);
+  EXPECT_EQ(std::string(buffer, 4), "long");
+  input.reset();
+
+  uint32_t error = 0;
+  EXPECT_TRUE(disk_.DeleteFile(target, &error)) << error;
+  EXPECT_FALSE(disk_.FileExists(target));
+}
+
 TEST_F(DiskTest, TempFileReplacesAnExistingTargetAndLeavesNothingBehind) {
   folder_.WriteFile(L"list.ini", "old content");
   std::unique_ptr<TempFile> temp = disk_.CreateTempBeside(At("list.ini"));
@@ -227,6 +265,37 @@ TEST_F(DiskTest, TempNamesNeverCollideWithFilesLeftBehind) {
   const std::set<std::string> paths{first->Path(), second->Path(), third->Path()};
   EXPECT_EQ(paths.size(), 3u);
   for (const std::string& path : paths) EXPECT_TRUE(disk_.FileExists(path)) << path;
+}
+
+// The names the stale-file removal looks for are the names the save makes.
+TEST_F(DiskTest, TempFilesFollowThePatternOfTheirTarget) {
+  std::unique_ptr<TempFile> temp = disk_.CreateTempBeside(At("list.ini"));
+  const std::string name = temp->Path().substr(Base().size() + 1);
+  EXPECT_TRUE(IsTempFileNameOf(name, "list.ini")) << name;
+  EXPECT_EQ(name, "list.ini." + std::to_string(::GetCurrentProcessId()) + "-1.tmp");
+}
+
+TEST_F(DiskTest, ListFilesNamesTheFilesOfOneFolderOnly) {
+  folder_.WriteFile(L"a.ini", "x");
+  folder_.WriteFile(L"Документ.txt", "");
+  folder_.WriteFile(L"hidden.tmp", "x");
+  ASSERT_TRUE(::SetFileAttributesW((folder_ / L"hidden.tmp").c_str(), kHidden));
+  folder_.MakeFolder(L"folder.ini.1-1.tmp");
+  folder_.WriteFile(L"folder.ini.1-1.tmp\\inner.ini", "x");
+  // A name Windows-1251 cannot hold is no name of the program's.
+  folder_.WriteFile(L"中文.ini", "x");
+
+  std::vector<std::string> names = disk_.ListFiles(Base());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.ini", "hidden.tmp", kDocument}));
+
+  folder_.MakeFolder(L"empty");
+  EXPECT_TRUE(disk_.ListFiles(At("empty")).empty());
+
+  const FileError error = CaughtFileError([&] { disk_.ListFiles(At("missing")); });
+  EXPECT_EQ(error.Op(), FileOp::List);
+  EXPECT_EQ(error.Path(), At("missing"));
+  EXPECT_NE(error.Code(), 0u);
 }
 
 TEST_F(DiskTest, TempFileInAMissingFolderCannotBeCreated) {

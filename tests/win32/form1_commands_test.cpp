@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
+#include "support/Dialogs.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
@@ -18,6 +19,11 @@ const std::wstring kFolderMarker = L"  ПАПКА       ";
 const std::wstring kFileMarker = L"  ФАЙЛ        ";
 const std::wstring kChooseRow = L"Выберите строку списка";
 const std::wstring kNoList = L"Нет списка";
+const std::wstring kRefusedLine = L"Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.";
+// Kept out of the test macros, whose text of the expression is a narrow
+// Windows-1251 string that cannot hold these.
+const std::wstring kChineseFolder = L"中文文件夹";
+const std::wstring kChineseFile = L"中文文件.txt";
 
 // The list file's entry lines after its four-byte width header.
 std::string Entries(const std::string& listFile) { return listFile.size() < 4 ? std::string() : listFile.substr(4); }
@@ -54,7 +60,7 @@ TEST(Form1Closing, EveryWayOfClosingSavesAChangedList) {
          ::PostMessageW(h.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
          h.Pump();
        }},
-      {"Выход", [](FormHarness& h) { h.MenuCommand(kCmdExit); }},
+      {"Выход", [](FormHarness& h) { h.MenuCommand(MenuCommandId(CommandId::Exit)); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.label);
@@ -242,6 +248,9 @@ TEST_F(Form1Commands, ADroppedNameIsTakenWholeOrNotAtAll) {
   harness.Unlock("secret7");
   harness.Drop({harness.Folder() / L"Café"});
   EXPECT_TRUE(harness.ListLines().empty());
+  const std::wstring refusal = kRefusedLine + L"\n" + (harness.Folder() / L"Café");
+  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{refusal}) << "the user hears why";
+  harness.Catcher().Clear();
 
   // Trailing backslashes still name the folder, so a long name cut at 1000
   // characters would name it too.
@@ -255,6 +264,45 @@ TEST_F(Form1Commands, ADroppedNameIsTakenWholeOrNotAtAll) {
   EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{longest + kFolderMarker}) << "1000 characters";
 }
 
+// The folder browser, the file dialog and a drop each name what they could
+// not add, in the program's one box for it; the rest is added as ever.
+TEST_F(Form1Commands, NamesThatWindows1251CannotHoldAreRefusedInOneBoxFromEveryRoute) {
+  harness.Folder().MakeFolder(kChineseFolder);
+  harness.Folder().WriteFile(kChineseFile, "z");
+  harness.Folder().WriteFile(L"notes.txt", "x");
+  const std::wstring chineseFolder = harness.Folder() / kChineseFolder;
+  const std::wstring chineseFile = harness.Folder() / kChineseFile;
+  const std::wstring notes = harness.Folder() / L"notes.txt";
+
+  harness.Drop({chineseFile});
+  EXPECT_TRUE(harness.Catcher().Windows().empty()) << "a drop on the locked window stays silent";
+  harness.Unlock("secret7");
+
+  harness.Drop({chineseFile});
+  std::vector<std::wstring> expected{kRefusedLine + L"\n" + chineseFile};
+  EXPECT_EQ(harness.Catcher().Messages(), expected) << "drop";
+  harness.Catcher().Clear();
+
+  harness.Catcher().OnCaught([&](HWND dialog) {
+    if (!IsMessageBox(dialog)) SelectInFolderBrowser(dialog, chineseFolder);
+  });
+  harness.MenuCommand(MenuCommandId(CommandId::AddFolder));
+  // The dialog itself is caught too, with no text of its own.
+  expected = {L"", kRefusedLine + L"\n" + chineseFolder};
+  EXPECT_EQ(harness.Catcher().Messages(), expected) << "folder browser, not \"Этой папки нет.\"";
+  EXPECT_TRUE(harness.ListLines().empty());
+  harness.Catcher().Clear();
+
+  harness.Catcher().OnCaught([&](HWND dialog) {
+    if (!IsMessageBox(dialog)) TypeIntoFileDialog(dialog, L"\"" + chineseFile + L"\" \"" + notes + L"\"");
+  });
+  harness.MenuCommand(MenuCommandId(CommandId::AddFiles));
+  expected = {L"", kRefusedLine + L"\n" + chineseFile};
+  EXPECT_EQ(harness.Catcher().Messages(), expected) << "file dialog";
+  EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{notes + kFileMarker}) << "the other name is added";
+  EXPECT_TRUE(harness.Form().State().ListModified);
+}
+
 TEST_F(Form1Commands, HelpOpensModallyAlsoWhileLockedAndGivesTheFocusBack) {
   harness.Catcher().CloseClass(L"TForm2");
   bool helpHadTheWindowDisabled = false;
@@ -263,7 +311,7 @@ TEST_F(Form1Commands, HelpOpensModallyAlsoWhileLockedAndGivesTheFocusBack) {
   });
   harness.FirePromptTimer();
   harness.TypeKeys("ab");
-  harness.MenuCommand(kCmdHelp);
+  harness.MenuCommand(MenuCommandId(CommandId::Help));
 
   ASSERT_EQ(harness.Catcher().Windows().size(), 1u);
   EXPECT_EQ(harness.Catcher().Windows()[0].className, L"TForm2");

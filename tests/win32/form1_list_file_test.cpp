@@ -7,12 +7,15 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
-#include "forms/ScopedWin.h"
+#include "Form1Menu.h"
+#include "platform/win32/ScopedWin.h"
 #include "support/FormHarness.h"
+#include "support/RefusingListBox.h"
 #include "support/Text.h"
 
 namespace {
@@ -97,7 +100,7 @@ TEST_F(Form1ListFile, AHandWrittenListIsLoadedAndTheDiskFollowsIt) {
   harness.PressKey('X');
   EXPECT_TRUE(HiddenOnDisk(At(L"Photos")));
   EXPECT_EQ(harness.ListLines().front(), At(L"Photos") + kHiddenFolderText);
-  harness.MenuCommand(kCmdSave);
+  harness.MenuCommand(MenuCommandId(CommandId::Save));
   EXPECT_TRUE(harness.Catcher().Windows().empty());
   EXPECT_FALSE(harness.Form().State().ListModified);
 
@@ -120,7 +123,7 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   // MoveFileEx cannot put a file in place of a folder, on Windows or Wine.
   ASSERT_TRUE(::CreateDirectoryW(harness.ListFile().c_str(), nullptr));
 
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   ASSERT_EQ(harness.Catcher().Windows().size(), 1u) << "the error box";
   EXPECT_NE(harness.Catcher().Windows()[0].text.find(L"Latent list OX.ini"), std::wstring::npos)
       << Utf8(harness.Catcher().Windows()[0].text);
@@ -128,15 +131,16 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   EXPECT_EQ(harness.ListLines().size(), 1u);
   EXPECT_TRUE(harness.Form().State().ListModified);
   EXPECT_FALSE(harness.Form().State().PasswordChangePending);
-  EXPECT_GT(FileSizeOf(harness.PasswordFile()), 0) << "the old password stays";
+  const std::string oldPasswordFile = ReadWholeFile(harness.PasswordFile());
+  EXPECT_EQ(oldPasswordFile.size(), 7u) << "the old password stays";
 
   ASSERT_TRUE(::RemoveDirectoryW(harness.ListFile().c_str()));
-  harness.MenuCommand(kCmdChangePassword);
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   EXPECT_EQ(harness.Catcher().Windows().size(), 1u) << "no further box";
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_TRUE(harness.Form().State().PasswordChangePending);
-  EXPECT_EQ(AttributesOf(harness.PasswordFile()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(ReadWholeFile(harness.PasswordFile()), oldPasswordFile) << "kept until the new password is stored";
   EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"Photos")) + kShownFolder + "\r\n");
 
   // The next text becomes the password and the list comes back from its file.
@@ -168,6 +172,89 @@ TEST_F(Form1ListFile, AListFileThatCannotBeReadRelocksTheWindowWithTheTextKept) 
   harness.Close();
   EXPECT_FALSE(harness.Form().Exists());
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+}
+
+// A list box out of memory refuses rows: the unlock must not open a window
+// with part of the list, which the next save would write over the whole.
+TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWhole) {
+  const ScratchFolder& folder = harness.Folder();
+  std::string entries;
+  for (const wchar_t* name : {L"A", L"B", L"C", L"D", L"E"}) {
+    folder.MakeFolder(name);
+    entries += Bytes(At(name)) + kShownFolder + "\r\n";
+  }
+  folder.MakeFolder(L"Latent list");
+  const std::string content = Header(150) + entries;
+  folder.WriteFile(L"Latent list\\Latent list OX.ini", content);
+  HWND list = harness.Control(ControlId::ListBox1);
+  auto refusing = std::make_unique<RefusingListBox>(list, 3);
+
+  harness.Unlock("secret7");
+  ASSERT_EQ(harness.Catcher().Messages(),
+            std::vector<std::wstring>{
+                L"Список не загружен: файл списка не изменён.\nthe list box cannot take another row"});
+  EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
+  EXPECT_TRUE(harness.ListLines().empty());
+  EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
+  EXPECT_TRUE(harness.Form().State().ListFileUnread);
+  harness.Drop({At(L"A")});
+  harness.PressKey(VK_F5);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+
+  // With room again, Enter loads every row.
+  refusing.reset();
+  harness.PressKey(VK_RETURN);
+  EXPECT_FALSE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
+  EXPECT_EQ(harness.ListLines().size(), 5u);
+  EXPECT_EQ(harness.Catcher().Messages().size(), 1u);
+
+  // A command that fails on the list box is reported in Russian and stops;
+  // the next command runs and the window still closes.
+  folder.MakeFolder(L"F");
+  refusing = std::make_unique<RefusingListBox>(list, 5);
+  harness.Drop({At(L"F")});
+  ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
+  EXPECT_EQ(harness.Catcher().Messages()[1],
+            L"Внутренняя ошибка программы: команда прервана.\nthe list box cannot take another row");
+  EXPECT_EQ(harness.ListLines().size(), 5u);
+  refusing.reset();
+  harness.PressKey('X');
+  EXPECT_EQ(harness.ListLines().front(), At(L"A") + kHiddenFolderText);
+  harness.Close();
+  EXPECT_FALSE(harness.Form().Exists());
+  const std::string afterFirst = entries.substr(entries.find("\r\n") + 2);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"A")) + kHiddenFolder + "\r\n" + afterFirst);
+}
+
+// Saves killed mid-way leave temporary files, a complete copy of the list or
+// a few bytes of a password; every successful unlock and save removes them,
+// and nothing that only looks like one.
+TEST_F(Form1ListFile, LeftoversOfKilledSavesGoAtUnlockAndAfterASave) {
+  const ScratchFolder& folder = harness.Folder();
+  folder.MakeFolder(L"Photos");
+  folder.MakeFolder(L"Latent list");
+  const std::string content = Header(150) + Bytes(At(L"Photos")) + kShownFolder + "\r\n";
+  folder.WriteFile(L"Latent list\\Latent list OX.ini", content);
+  folder.WriteFile(L"Latent list\\Latent list OX.ini.318-2.tmp", content);
+  folder.WriteFile(L"Latent list\\Password OX.ini.77-1.tmp", "\x01");
+  const std::set<std::wstring> lookAlikes = {L"Latent list OX.ini.318-2.tmp.bak", L"Latent list OX.ini.318.tmp",
+                                             L"Password OX.ini.77-1.TMP.old", L"notes.txt"};
+  for (const std::wstring& name : lookAlikes) folder.WriteFile(L"Latent list\\" + name, "keep");
+  folder.MakeFolder(L"Latent list\\Latent list OX.ini.5-6.tmp");
+  std::set<std::wstring> kept = lookAlikes;
+  kept.insert({L"Latent list OX.ini", L"Password OX.ini", L"Latent list OX.ini.5-6.tmp"});
+
+  harness.Unlock("secret7");
+  ASSERT_FALSE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
+  EXPECT_EQ(NamesIn(harness.DataFolder()), kept);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+
+  folder.WriteFile(L"Latent list\\Latent list OX.ini.318-3.tmp", content.substr(0, 7));
+  harness.PressKey('X');
+  harness.PressKey(VK_F5);
+  EXPECT_TRUE(harness.Catcher().Windows().empty());
+  EXPECT_EQ(NamesIn(harness.DataFolder()), kept);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"Photos")) + kHiddenFolder + "\r\n");
 }
 
 }  // namespace

@@ -10,21 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
 #include "support/FormHarness.h"
+#include "support/Menus.h"
+#include "support/PanelProbe.h"
 #include "support/Text.h"
 
 namespace {
-
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[256] = {};
-  ::GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
-  return text;
-}
-
-bool MenuEnabled(HMENU menu, int position) {
-  return (::GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0;
-}
 
 LOGFONTW FontOf(HWND hwnd) {
   LOGFONTW font{};
@@ -93,7 +85,7 @@ TEST_F(Form1Look, MenuTreeHasItsCaptionsInOrderWithoutShortcuts) {
     HMENU menu = ::GetSubMenu(bar, static_cast<int>(m));
     if (expected[m].items.empty()) {
       EXPECT_EQ(menu, nullptr) << "an item of the bar itself";
-      EXPECT_EQ(::GetMenuItemID(bar, static_cast<int>(m)), kCmdHelp);
+      EXPECT_EQ(::GetMenuItemID(bar, static_cast<int>(m)), MenuCommandId(CommandId::Help));
       continue;
     }
     ASSERT_NE(menu, nullptr);
@@ -209,6 +201,46 @@ TEST_F(Form1Look, ListBoxFieldAndButtonsHaveTheirLooks) {
 
   EXPECT_NE(::GetClassLongPtrW(harness.Window(), GCLP_HICON), 0);
   EXPECT_NE(::GetClassLongPtrW(harness.Window(), GCLP_HICONSM), 0);
+}
+
+// The window takes its colours and fonts from its description, so that
+// editing a row of the table is what changes the screen.
+TEST_F(Form1Look, ColoursAndFontsComeFromTheDescription) {
+  const int bevel = ::MulDiv(kButtonBevelWidth, form.Dpi(), 96);
+  for (const ControlDescription& row : MainFormControls()) {
+    SCOPED_TRACE(row.name);
+    HWND control = harness.Control(row.id);
+    switch (row.kind) {
+      case ControlKind::Bar:
+      case ControlKind::Button: {
+        const panel_probe::ClientImage image(control);
+        // Just inside the bevel rings, left of any caption.
+        EXPECT_EQ(image.At(2 * bevel + 1, image.Height() / 2), row.colour);
+        break;
+      }
+      case ControlKind::Edit:
+      case ControlKind::ListBox: {
+        const LOGFONTW font = FontOf(control);
+        EXPECT_EQ(font.lfHeight, -::MulDiv(DescriptionOf(row.font).designPixels, form.Dpi(), 96));
+        EXPECT_STREQ(font.lfFaceName, DescriptionOf(row.font).face);
+        if (row.colour == kSystemColour) break;
+        ScopedGetDC dc(control);
+        const UINT ask = row.kind == ControlKind::Edit ? WM_CTLCOLOREDIT : WM_CTLCOLORLISTBOX;
+        auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(control), ask,
+                                                             reinterpret_cast<WPARAM>(dc.Get()),
+                                                             reinterpret_cast<LPARAM>(control)));
+        LOGBRUSH colour{};
+        ASSERT_NE(::GetObjectW(brush, sizeof colour, &colour), 0);
+        EXPECT_EQ(colour.lbColor, row.colour);
+        EXPECT_EQ(::GetBkColor(dc.Get()), row.colour);
+        EXPECT_EQ(::GetTextColor(dc.Get()), row.textColour);
+        break;
+      }
+    }
+  }
+  harness.FirePromptTimer();
+  const LOGFONTW password = FontOf(harness.Control(ControlId::Edit1));
+  EXPECT_EQ(password.lfHeight, -::MulDiv(DescriptionOf(FontRole::Password).designPixels, form.Dpi(), 96));
 }
 
 TEST_F(Form1Look, BackgroundIsTheFormColour) {

@@ -5,10 +5,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "forms/MainMenu.h"
+#include "Form1Menu.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
@@ -227,24 +228,66 @@ TEST_F(Form1Password, ChangingThePasswordLocksTheWindowUntilANewOneIsTyped) {
   harness.Drop({harness.Folder() / L"Photos"});
   ASSERT_EQ(harness.ListLines().size(), 1u);
 
-  harness.MenuCommand(kCmdChangePassword);
+  const std::string oldPasswordFile = ReadWholeFile(harness.PasswordFile());
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
   EXPECT_TRUE(Locked());
   EXPECT_TRUE(MenusDisabled(harness.Window()));
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_EQ(Field(), L"");
   EXPECT_EQ(::GetFocus(), Edit());
   EXPECT_EQ(::SendMessageW(Edit(), EM_GETPASSWORDCHAR, 0, 0), L'*') << "the field stays masked";
-  EXPECT_EQ(AttributesOf(harness.PasswordFile()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(ReadWholeFile(harness.PasswordFile()), oldPasswordFile) << "the old password stays until a new one";
   EXPECT_GT(FileSizeOf(harness.ListFile()), 4) << "the list was saved first";
   EXPECT_TRUE(harness.Catcher().Windows().empty());
 
-  // Locked again: the letters type and Enter unlocks.
+  // Locked again: the letters type and Enter unlocks, storing the new text.
   harness.TypeKeys("another");
   harness.PressKey(VK_RETURN);
   EXPECT_FALSE(Locked());
   EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{harness.Folder() / L"Photos" + kFolderMarker});
   EXPECT_EQ(FileSizeOf(harness.PasswordFile()), 7);
+  EXPECT_NE(ReadWholeFile(harness.PasswordFile()), oldPasswordFile);
   EXPECT_TRUE(harness.Catcher().Windows().empty());
+  EXPECT_EQ(NamesIn(harness.DataFolder()), (std::set<std::wstring>{L"Latent list OX.ini", L"Password OX.ini"}));
+}
+
+// The change lives only in the running program: closed before a new password
+// was typed, the old password opens the list again and nothing else does;
+// once a new one was typed, only that one opens it.
+TEST_F(Form1Password, APasswordChangeLeftPendingAtClosingKeepsTheOldPassword) {
+  harness.Folder().MakeFolder(L"Photos");
+  harness.Unlock("secret7");
+  harness.Drop({harness.Folder() / L"Photos"});
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
+  ASSERT_TRUE(Locked());
+  harness.Close();
+  ASSERT_FALSE(harness.Form().Exists());
+
+  harness.Restart();
+  harness.Unlock("other7");
+  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Не правильно ввели пароль"});
+  EXPECT_TRUE(Locked());
+  Backspaces(6);
+  harness.TypeKeys("secret7");
+  harness.PressKey(VK_RETURN);
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{harness.Folder() / L"Photos" + kFolderMarker});
+
+  harness.MenuCommand(MenuCommandId(CommandId::ChangePassword));
+  harness.TypeKeys("fresh7");
+  harness.PressKey(VK_RETURN);
+  ASSERT_FALSE(Locked());
+  harness.Close();
+  for (const char* refused : {"secret7", "other7"}) {
+    harness.Restart();
+    harness.Catcher().Clear();
+    harness.Unlock(refused);
+    EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Не правильно ввели пароль"}) << refused;
+    EXPECT_TRUE(Locked()) << refused;
+  }
+  harness.Restart();
+  harness.Unlock("fresh7");
+  EXPECT_FALSE(Locked());
 }
 
 TEST_F(Form1Password, TabGoesFromTheListToTheFieldAndBack) {

@@ -229,11 +229,20 @@ TEST(HelpWindow, ShowsTheHelpTextReadOnlyFromItsFirstLineWithTheFocus) {
     const LONG style = ::GetWindowLongW(memo, GWL_STYLE);
     EXPECT_TRUE((style & WS_VSCROLL) && (style & WS_HSCROLL)) << "scrolls both ways";
 
+    const auto memoFont = reinterpret_cast<HFONT>(::SendMessageW(memo, WM_GETFONT, 0, 0));
     LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(memo, WM_GETFONT, 0, 0)), sizeof font, &font);
+    ::GetObjectW(memoFont, sizeof font, &font);
     EXPECT_EQ(std::wstring(L"Times New Roman"), font.lfFaceName);
     EXPECT_EQ(-Scaled(16), font.lfHeight) << "16 px is the character height, not the cell's";
     EXPECT_EQ(RUSSIAN_CHARSET, font.lfCharSet);
+    {
+      ScopedGetDC dc(memo);
+      ScopedSelect selected(dc.Get(), memoFont);
+      wchar_t drawn[LF_FACESIZE] = {};
+      ::GetTextFaceW(dc.Get(), LF_FACESIZE, drawn);
+      EXPECT_EQ(std::wstring(L"Times New Roman"), drawn)
+          << "the face drawn: the lines were broken by hand for its widths, and a stand-in cuts them";
+    }
 
     RECT client;
     ::GetClientRect(memo, &client);

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32ListView.h"
+#include "support/RefusingListBox.h"
 
 namespace {
 
@@ -121,6 +122,21 @@ TEST_F(ListBoxTest, SetTextSplitsAtEveryLineBreakAndStopsAtNul) {
   list_.SetText("\0a\r\n"s);
   EXPECT_EQ(list_.Count(), 0);
   EXPECT_EQ(list_.Text(), "");
+}
+
+// A list box out of memory answers LB_ERRSPACE; the adapter must say so
+// rather than hand back fewer rows than it was given.
+TEST_F(ListBoxTest, ARowTheListBoxRefusesIsAnError) {
+  RefusingListBox refusing(listBox_.Get(), 2);
+  try {
+    list_.SetText("a\r\nb\r\nc\r\nd\r\n");
+    ADD_FAILURE() << "the refused row went unnoticed";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "the list box cannot take another row");
+  }
+  EXPECT_EQ(refusing.Refused(), 1) << "no row after the refused one is tried";
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_THROW(list_.Append("c"), std::runtime_error);
 }
 
 // Rows go in and come out through code page 1251, whatever the system's

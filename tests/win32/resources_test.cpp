@@ -93,6 +93,24 @@ TEST(Resources, TheManifestBringsCommonControls6AndDpiAwareness) {
   EXPECT_TRUE(::IsProcessDPIAware()) << "the windows scale themselves instead of being stretched";
 }
 
+// Windows lets a long-path-aware program pass paths beyond MAX_PATH without
+// the extended form where the system's setting allows it; Wine has no such
+// switch, so the declaration itself is what can be checked here.
+TEST(Resources, TheManifestDeclaresLongPathAwareness) {
+  DWORD size = 0;
+  const auto* bytes = static_cast<const char*>(
+      ResourceBytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST, &size));
+  ASSERT_NE(nullptr, bytes);
+  const std::string manifest(bytes, size);
+  const std::string element =
+      "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true</longPathAware>";
+  const size_t at = manifest.find(element);
+  ASSERT_NE(std::string::npos, at) << manifest;
+  const size_t settings = manifest.rfind("<windowsSettings>", at);
+  ASSERT_NE(std::string::npos, settings) << "inside the application's windowsSettings";
+  EXPECT_EQ(std::string::npos, manifest.substr(settings, at - settings).find("</windowsSettings>"));
+}
+
 TEST(Resources, TheVersionInformationNamesTheProduct) {
   HMODULE library = ::LoadLibraryW(L"version.dll");
   ASSERT_NE(nullptr, library);

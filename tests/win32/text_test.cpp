@@ -16,7 +16,9 @@
 #include "platform/win32/FileErrorText.h"
 #include "platform/win32/OpenFileNames.h"
 #include "platform/win32/ProcessPaths.h"
+#include "platform/win32/ShellNameText.h"
 #include "platform/win32/Win32Ui.h"
+#include "support/Dialogs.h"
 #include "support/ModalCatcher.h"
 #include "support/ScratchFolder.h"
 #include "support/Text.h"
@@ -24,8 +26,15 @@
 namespace {
 
 // Kept out of the test macros, whose text of the expression is a narrow
-// Windows-1251 string that cannot hold "é".
+// Windows-1251 string that cannot hold "é" or these.
 const std::wstring kCafe = L"Café";
+const std::wstring kChineseFolder = L"中文文件夹";
+const std::wstring kChineseFile = L"中文文件.txt";
+
+std::string Utf8Bytes(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+const std::string kCafeUtf8 = Utf8Bytes(u8"Café");
+const std::string kChineseFolderUtf8 = Utf8Bytes(u8"中文文件夹");
+const std::string kChineseFileUtf8 = Utf8Bytes(u8"中文文件.txt");
 
 TEST(Cp1251Test, NarrowExactKeepsEveryCharacterOrGivesNothing) {
   struct Case {
@@ -100,7 +109,7 @@ TEST(OpenFileNamesTest, IgnoresWhatFollowsTheDoubleNul) {
 TEST(FileErrorTextTest, NamesTheFileTheOperationAndTheSystemsReason) {
   const std::string path = "C:\\\xD4\xEE\xF2\xEE\\list.ini";  // C:\Фото\list.ini
   const FileOp ops[] = {FileOp::Create, FileOp::Open,   FileOp::Read,   FileOp::Write,
-                        FileOp::MakeFolder, FileOp::Delete, FileOp::Replace};
+                        FileOp::MakeFolder, FileOp::Delete, FileOp::Replace, FileOp::List};
   std::set<std::wstring> firstLines;
   for (const FileOp op : ops) {
     const std::wstring text = FileErrorText(FileError(op, path, ERROR_FILE_NOT_FOUND));
@@ -169,39 +178,57 @@ TEST(Win32UiTest, BoxesShowTheirTextUnderTheProgramsName) {
   ::DestroyWindow(owner);
 }
 
-// Types `names` into the file dialog's name box and confirms it.
-void TypeIntoFileDialog(HWND dialog, const std::wstring& names) {
-  // The name box is edt1 in the classic dialog and cmb13 in the newer one.
-  constexpr int kNameEdit = 0x480;
-  constexpr int kNameCombo = 0x47C;
-  if (::GetDlgItem(dialog, kNameEdit) != nullptr) {
-    ::SetDlgItemTextW(dialog, kNameEdit, names.c_str());
-  } else {
-    ::SetDlgItemTextW(dialog, kNameCombo, names.c_str());
-  }
-}
-
 TEST(Win32UiTest, OpenFilesGivesFullPathsInTheDialogsOrder) {
   ScratchFolder folder;
   folder.WriteFile(L"b.txt", "b");
   folder.WriteFile(L"Фото.txt", "f");
   folder.WriteFile(kCafe + L".txt", "c");
+  folder.WriteFile(kChineseFile, "z");
   const std::optional<std::string> base = NarrowExact(folder.Path());
   ASSERT_TRUE(base);
 
   Win32Ui ui(nullptr);
   ModalCatcher catcher;
   catcher.OnCaught([&](HWND dialog) {
-    TypeIntoFileDialog(dialog, L"\"" + (folder / L"b.txt") + L"\" \"" + (folder / L"Фото.txt") + L"\" \"" +
-                                   (folder / (kCafe + L".txt")) + L"\"");
+    TypeIntoFileDialog(dialog, L"\"" + (folder / L"b.txt") + L"\" \"" + (folder / kChineseFile) + L"\" \"" +
+                                   (folder / L"Фото.txt") + L"\" \"" + (folder / (kCafe + L".txt")) + L"\"");
   });
-  const std::optional<std::vector<std::string>> chosen = ui.OpenFiles();
+  const std::optional<ShellNames> chosen = ui.OpenFiles();
   ASSERT_TRUE(chosen) << "the dialog was confirmed";
-  // A name that Windows-1251 cannot hold comes back empty: it names nothing.
-  EXPECT_EQ(*chosen, (std::vector<std::string>{*base + "\\b.txt", *base + "\\\xD4\xEE\xF2\xEE.txt", ""}));
+  EXPECT_EQ(chosen->paths, (std::vector<std::string>{*base + "\\b.txt", *base + "\\\xD4\xEE\xF2\xEE.txt"}));
+  // What Windows-1251 cannot hold comes back as UTF-8, to be shown, not used.
+  EXPECT_EQ(chosen->refused,
+            (std::vector<std::string>{*base + "\\" + kChineseFileUtf8, *base + "\\" + kCafeUtf8 + ".txt"}));
 
   catcher.OnCaught([](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
   EXPECT_EQ(ui.OpenFiles(), std::nullopt) << "cancelled";
+}
+
+TEST(ShellNameTextTest, NamesAreSortedByWhetherWindows1251HoldsThem) {
+  const std::wstring emoji = L"a\U0001F600";
+  // Half of a surrogate pair is no character at all; it still shows, as the
+  // replacement character.
+  const std::wstring loneSurrogate{L'b', static_cast<wchar_t>(0xD800)};
+  const ShellNames sorted =
+      ToShellNames({L"C:\\Фото", L"C:\\" + kChineseFolder, L"", emoji, loneSurrogate, L"C:\\b"});
+  EXPECT_EQ(sorted.paths, (std::vector<std::string>{"C:\\\xD4\xEE\xF2\xEE", "", "C:\\b"}));
+  EXPECT_EQ(sorted.refused,
+            (std::vector<std::string>{"C:\\" + kChineseFolderUtf8, "a\xF0\x9F\x98\x80", "b\xEF\xBF\xBD"}));
+}
+
+TEST(ShellNameTextTest, TheRefusalNamesOneNameALineUnderItsLine) {
+  const std::string line = "\xDD\xF2\xE8 \xE8\xEC\xE5\xED\xE0";  // "Эти имена"
+  const std::wstring expected = L"Эти имена\nC:\\" + kChineseFolder + L"\nD:\\" + kCafe + L".txt";
+  EXPECT_EQ(RefusalText(line, {"C:\\" + kChineseFolderUtf8, "D:\\" + kCafeUtf8 + ".txt"}), expected);
+}
+
+TEST(Win32UiTest, TheRefusalIsOneBoxUnderTheProgramsName) {
+  Win32Ui ui(nullptr);
+  ModalCatcher catcher;
+  ui.ShowRefusedNames("\xDD\xF2\xE8", {"C:\\" + kChineseFileUtf8, "C:\\b"});
+  ASSERT_EQ(catcher.Windows().size(), 1u);
+  EXPECT_EQ(catcher.Windows()[0].text, L"Эти\nC:\\" + kChineseFile + L"\nC:\\b");
+  EXPECT_EQ(catcher.Windows()[0].title, L"text_test");
 }
 
 // True when some control of `dialog` shows exactly `text`.
@@ -239,6 +266,7 @@ TEST(Win32UiTest, SelectDirectoryGivesTheChosenFolderInWindows1251) {
   ScratchFolder folder;
   folder.MakeFolder(L"Фото");
   folder.MakeFolder(kCafe);
+  folder.MakeFolder(kChineseFolder);
   const std::optional<std::string> base = NarrowExact(folder.Path());
   ASSERT_TRUE(base);
 
@@ -248,39 +276,48 @@ TEST(Win32UiTest, SelectDirectoryGivesTheChosenFolderInWindows1251) {
   bool captionShown = false;
   catcher.OnCaught([&](HWND dialog) {
     captionShown = ShowsText(dialog, L"Выберите папку");
-    ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(chosen.c_str()));
+    SelectInFolderBrowser(dialog, chosen);
   });
   const std::string caption = "\xC2\xFB\xE1\xE5\xF0\xE8\xF2\xE5 \xEF\xE0\xEF\xEA\xF3";  // "Выберите папку"
 
   chosen = folder / L"Фото";
-  EXPECT_EQ(ui.SelectDirectory(caption), *base + "\\\xD4\xEE\xF2\xEE");
+  EXPECT_EQ(ui.SelectDirectory(caption), (ShellNames{{*base + "\\\xD4\xEE\xF2\xEE"}, {}}));
   EXPECT_TRUE(captionShown) << "the caption stands in the browser";
 
+  // A folder that Windows-1251 cannot name comes back as UTF-8, to be shown.
   chosen = folder / kCafe;
-  EXPECT_EQ(ui.SelectDirectory(caption), std::string()) << "a folder that Windows-1251 cannot name names nothing";
+  EXPECT_EQ(ui.SelectDirectory(caption), (ShellNames{{}, {*base + "\\" + kCafeUtf8}}));
+  chosen = folder / kChineseFolder;
+  EXPECT_EQ(ui.SelectDirectory(caption), (ShellNames{{}, {*base + "\\" + kChineseFolderUtf8}}));
 
   catcher.OnCaught([](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
   EXPECT_EQ(ui.SelectDirectory(caption), std::nullopt) << "cancelled";
 }
 
-TEST(ProcessPathsTest, CurrentDirectoryComesAsWindows1251OrNotAtAll) {
+// The program state takes both paths through NarrowLossy (FormCreate): a
+// character that Windows-1251 cannot hold becomes '?', which no file name may
+// contain, so the path names nothing instead of a look-alike.
+TEST(ProcessPathsTest, TheCurrentDirectoryReachesTheProgramStateInWindows1251) {
   ScratchFolder folder;
   folder.MakeFolder(L"Фото");
   folder.MakeFolder(kCafe);
+  folder.MakeFolder(L"Cafe");
   const std::optional<std::string> base = NarrowExact(folder.Path());
   ASSERT_TRUE(base);
 
   ASSERT_TRUE(::SetCurrentDirectoryW((folder / L"Фото").c_str()));
-  EXPECT_EQ(CurrentDirectoryPath(), *base + "\\\xD4\xEE\xF2\xEE");
+  EXPECT_EQ(NarrowLossy(CurrentDirectoryWide()), *base + "\\\xD4\xEE\xF2\xEE");
 
   ASSERT_TRUE(::SetCurrentDirectoryW((folder / kCafe).c_str()));
-  EXPECT_EQ(CurrentDirectoryPath(), std::nullopt) << "a lossy name would point at another folder";
+  const std::string lossy = NarrowLossy(CurrentDirectoryWide());
+  EXPECT_EQ(lossy, *base + "\\Caf?");
+  EXPECT_EQ(::GetFileAttributesW(Widen(lossy).c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the name points at no folder, not at the look-alike Cafe";
 }
 
-TEST(ProcessPathsTest, ProgramFilePathNamesThisProgram) {
-  const std::optional<std::string> path = ProgramFilePath();
-  ASSERT_TRUE(path);
-  EXPECT_EQ(Widen(*path), ProgramFilePathWide());
+TEST(ProcessPathsTest, TheProgramFileReachesTheProgramStateWhole) {
+  const std::string path = NarrowLossy(ProgramFilePathWide());
+  EXPECT_EQ(Widen(path), ProgramFilePathWide());
   EXPECT_EQ(::GetFileAttributesW(ProgramFilePathWide().c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
   EXPECT_EQ(Win32Ui(nullptr).Title(), L"text_test") << "the box title is the file name without extension";
 }

@@ -18,3 +18,9 @@ std::optional<std::string> NarrowExact(std::wstring_view text);
 // For texts where a stand-in is harmless (what the user typed as a password):
 // every character that Windows-1251 cannot hold becomes '?'.
 std::string NarrowLossy(std::wstring_view text);
+
+// UTF-8, for names that Windows-1251 cannot hold, which the program only
+// shows back to the user. A character that is not valid UTF-16 (a lone
+// surrogate) becomes the replacement character.
+std::string ToUtf8(std::wstring_view text);
+std::wstring FromUtf8(std::string_view text);

@@ -23,6 +23,7 @@ OpLine LineFor(FileOp op) {
     case FileOp::MakeFolder: return {L"Не удаётся создать папку \"", L"\"."};
     case FileOp::Delete: return {L"Не удаётся удалить файл \"", L"\"."};
     case FileOp::Replace: return {L"Не удаётся сохранить файл \"", L"\"."};
+    case FileOp::List: return {L"Не удаётся прочитать папку \"", L"\"."};
   }
   return {L"Ошибка файла \"", L"\"."};
 }

@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/win32/Cp1251.h"
-
 std::wstring CurrentDirectoryWide() {
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
@@ -20,8 +18,6 @@ std::wstring CurrentDirectoryWide() {
   }
 }
 
-std::optional<std::string> CurrentDirectoryPath() { return NarrowExact(CurrentDirectoryWide()); }
-
 std::wstring ProgramFilePathWide() {
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
@@ -35,5 +31,3 @@ std::wstring ProgramFilePathWide() {
     buffer.resize(buffer.size() * 2);
   }
 }
-
-std::optional<std::string> ProgramFilePath() { return NarrowExact(ProgramFilePathWide()); }

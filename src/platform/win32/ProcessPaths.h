@@ -1,14 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-// Where the program runs, as Windows-1251 bytes. nullopt when the path holds
-// a character that Windows-1251 cannot: the program's files could not be
-// named through it, and the caller decides what to do.
-std::optional<std::string> CurrentDirectoryPath();
-std::optional<std::string> ProgramFilePath();
-
-// The same, as the system gives them.
+// Where the program runs, as the system gives them. Throw std::runtime_error
+// when the system cannot say.
 std::wstring CurrentDirectoryWide();
 std::wstring ProgramFilePathWide();

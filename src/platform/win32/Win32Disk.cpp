@@ -2,14 +2,44 @@
 
 #include <windows.h>
 
-#include "forms/ScopedWin.h"
+#include <optional>
+#include <utility>
+
+#include "files/ExtendedPath.h"
+#include "files/TempFileName.h"
 #include "platform/FileError.h"
 #include "platform/win32/Cp1251.h"
+#include "platform/win32/ScopedWin.h"
 
 #undef DeleteFile
 #undef ReplaceFile
 
 namespace {
+
+// The full path that Windows would make of `path`, or `path` itself when it
+// cannot: the call it is given to then reports the system's own error.
+std::wstring FullPathName(const std::wstring& path) {
+  std::wstring full(path.size() + MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return path;
+    // Too small a buffer gives the size needed, terminator included.
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);
+  }
+}
+
+// A path as the system is handed it: a long one made full first, the way
+// Windows would read it, then put in the extended-length form, so that it
+// works whatever the system's long-path setting and still names the same item.
+std::wstring SystemPath(const std::string& path) {
+  std::wstring wide = Widen(path);
+  if (!NeedsExtendedForm(wide)) return wide;
+  return ExtendedForm(FullPathName(wide));
+}
 
 // A transfer is one ReadFile or WriteFile, whose count is a DWORD; the logic
 // moves blocks of a few kilobytes, so a larger request is a programming error.
@@ -70,42 +100,80 @@ class Win32TempFile final : public TempFile {
   ScopedHandle handle_;
 };
 
+// A search handle of FindFirstFileExW, which FindClose (not CloseHandle) ends.
+class ScopedFind {
+ public:
+  explicit ScopedFind(HANDLE search) : search_(search) {}
+  ~ScopedFind() {
+    // Nothing can be done about a search that does not close.
+    if (Valid()) (void)::FindClose(search_);
+  }
+  ScopedFind(const ScopedFind&) = delete;
+  ScopedFind& operator=(const ScopedFind&) = delete;
+  bool Valid() const { return search_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return search_; }
+
+ private:
+  HANDLE search_;
+};
+
 }  // namespace
 
 bool Win32Disk::FileExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(Widen(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool Win32Disk::DirectoryExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(Widen(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 int32_t Win32Disk::FileGetAttr(const std::string& path) {
   // INVALID_FILE_ATTRIBUTES is all bits set, which reads as -1.
-  return static_cast<int32_t>(::GetFileAttributesW(Widen(path).c_str()));
+  return static_cast<int32_t>(::GetFileAttributesW(SystemPath(path).c_str()));
 }
 
 uint32_t Win32Disk::FileSetAttr(const std::string& path, uint32_t attributes) {
-  if (::SetFileAttributesW(Widen(path).c_str(), attributes)) return 0;
+  if (::SetFileAttributesW(SystemPath(path).c_str(), attributes)) return 0;
   return ::GetLastError();
 }
 
 bool Win32Disk::DeleteFile(const std::string& path, uint32_t* error) {
-  if (::DeleteFileW(Widen(path).c_str())) return true;
+  if (::DeleteFileW(SystemPath(path).c_str())) return true;
   if (error != nullptr) *error = ::GetLastError();
   return false;
 }
 
 void Win32Disk::MkDir(const std::string& path) {
-  if (!::CreateDirectoryW(Widen(path).c_str(), nullptr)) {
+  if (!::CreateDirectoryW(SystemPath(path).c_str(), nullptr)) {
     throw FileError(FileOp::MakeFolder, path, ::GetLastError());
   }
 }
 
+std::vector<std::string> Win32Disk::ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found{};
+  ScopedFind search(::FindFirstFileExW(SystemPath(folder + "\\*").c_str(), FindExInfoBasic, &found,
+                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  if (!search.Valid()) {
+    const DWORD error = ::GetLastError();
+    // An empty folder (not even "." and "..", as a drive's root) has no files.
+    if (error == ERROR_FILE_NOT_FOUND) return names;
+    throw FileError(FileOp::List, folder, error);
+  }
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    // A name that Windows-1251 cannot hold is no file of this program's.
+    if (std::optional<std::string> name = NarrowExact(found.cFileName)) names.push_back(std::move(*name));
+  } while (::FindNextFileW(search.Get(), &found));
+  const DWORD error = ::GetLastError();
+  if (error != ERROR_NO_MORE_FILES) throw FileError(FileOp::List, folder, error);
+  return names;
+}
+
 std::unique_ptr<InputFile> Win32Disk::OpenRead(const std::string& path) {
-  ScopedHandle handle(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  ScopedHandle handle(::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!handle.Valid()) throw FileError(FileOp::Open, path, ::GetLastError());
   return std::make_unique<Win32InputFile>(path, std::move(handle));
@@ -115,11 +183,11 @@ std::unique_ptr<TempFile> Win32Disk::CreateTempBeside(const std::string& target)
   // A crash can leave a temporary file behind, and a later run may get the
   // same process id: skip every name that is taken instead of failing on it.
   constexpr int kMaxAttempts = 10000;
-  const std::string prefix = target + "." + std::to_string(::GetCurrentProcessId()) + "-";
+  const DWORD processId = ::GetCurrentProcessId();
   std::string path;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    path = prefix + std::to_string(++tempCounter_) + ".tmp";
-    ScopedHandle handle(::CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    path = TempFileName(target, processId, ++tempCounter_);
+    ScopedHandle handle(::CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle.Valid()) return std::make_unique<Win32TempFile>(path, std::move(handle));
     const DWORD error = ::GetLastError();
@@ -129,7 +197,8 @@ std::unique_ptr<TempFile> Win32Disk::CreateTempBeside(const std::string& target)
 }
 
 void Win32Disk::ReplaceFile(const std::string& from, const std::string& to) {
-  if (!::MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!::MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     throw FileError(FileOp::Replace, to, ::GetLastError());
   }
 }

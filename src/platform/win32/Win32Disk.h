@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Disk.h"
 
@@ -13,7 +14,8 @@
 #undef ReplaceFile
 
 // The real file system, through the W functions. Paths arrive as
-// Windows-1251 bytes and are widened with code page 1251.
+// Windows-1251 bytes and are widened with code page 1251; long ones reach the
+// system in the extended-length form.
 class Win32Disk final : public Disk {
  public:
   bool FileExists(const std::string& path) override;
@@ -22,6 +24,7 @@ class Win32Disk final : public Disk {
   uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
   bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
   void MkDir(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& folder) override;
   std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   std::unique_ptr<TempFile> CreateTempBeside(const std::string& target) override;
   void ReplaceFile(const std::string& from, const std::string& to) override;

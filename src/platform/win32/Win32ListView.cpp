@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "forms/ScopedWin.h"
-#include "list/ListText.h"
+#include "platform/ListText.h"
 #include "platform/win32/Cp1251.h"
+#include "platform/win32/ScopedWin.h"
 
 namespace {
 

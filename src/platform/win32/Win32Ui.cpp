@@ -10,6 +10,7 @@
 #include "platform/win32/FileErrorText.h"
 #include "platform/win32/OpenFileNames.h"
 #include "platform/win32/ProcessPaths.h"
+#include "platform/win32/ShellNameText.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ struct PidlFree {
 };
 using ScopedPidl = std::unique_ptr<ITEMIDLIST, PidlFree>;
 
-// A name that Windows-1251 cannot hold names nothing on disk.
-std::string NarrowOrEmpty(std::wstring_view text) { return NarrowExact(text).value_or(std::string()); }
+// The longest path the system can name, in characters (UNICODE_STRING's limit).
+constexpr size_t kLongestPath = 32768;
 
 // Room for thousands of names picked at once.
 constexpr size_t kFileNamesCapacity = 1 << 18;
@@ -57,7 +58,7 @@ void Win32Ui::ShellOpen(const std::string& target) {
   ::ShellExecuteW(owner_, L"open", Widen(target).c_str(), L"", nullptr, SW_SHOW);
 }
 
-std::optional<std::string> Win32Ui::SelectDirectory(const std::string& caption) {
+std::optional<ShellNames> Win32Ui::SelectDirectory(const std::string& caption) {
   const std::wstring title = Widen(caption);
   BROWSEINFOW browse{};
   browse.hwndOwner = owner_;
@@ -67,12 +68,17 @@ std::optional<std::string> Win32Ui::SelectDirectory(const std::string& caption) 
   ScopedPidl chosen(::SHBrowseForFolderW(&browse));
   if (!chosen) return std::nullopt;
 
-  wchar_t path[MAX_PATH] = {};
-  if (!::SHGetPathFromIDListW(chosen.get(), path)) return std::string();
-  return NarrowOrEmpty(path);
+  // Room for the longest path Windows has, so that no folder is cut off at
+  // MAX_PATH; a folder without a file-system path gives no name.
+  std::wstring buffer(kLongestPath, L'\0');
+  std::wstring path;
+  if (::SHGetPathFromIDListEx(chosen.get(), buffer.data(), static_cast<DWORD>(buffer.size()), GPFIDL_DEFAULT)) {
+    path = buffer.c_str();
+  }
+  return ToShellNames({path});
 }
 
-std::optional<std::vector<std::string>> Win32Ui::OpenFiles() {
+std::optional<ShellNames> Win32Ui::OpenFiles() {
   std::wstring buffer(kFileNamesCapacity, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof(dialog);
@@ -85,7 +91,10 @@ std::optional<std::vector<std::string>> Win32Ui::OpenFiles() {
   // where a cancel does: nothing was chosen, so nothing is added.
   if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
 
-  std::vector<std::string> paths;
-  for (const std::wstring& path : SplitOpenFileNames(buffer)) paths.push_back(NarrowOrEmpty(path));
-  return paths;
+  return ToShellNames(SplitOpenFileNames(buffer));
+}
+
+void Win32Ui::ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) {
+  // As ShowMessage: OK is the only answer.
+  ::MessageBoxW(owner_, RefusalText(line, names).c_str(), title_.c_str(), MB_OK);
 }

@@ -19,8 +19,10 @@ class Win32Ui final : public Ui {
   void ShowFileError(const FileError& error) override;
   void SetCursor(MouseCursor cursor) override;
   void ShellOpen(const std::string& target) override;
-  std::optional<std::string> SelectDirectory(const std::string& caption) override;
-  std::optional<std::vector<std::string>> OpenFiles() override;
+  std::optional<ShellNames> SelectDirectory(const std::string& caption) override;
+  std::optional<ShellNames> OpenFiles() override;
+
+  void ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) override;
 
   // The title of every box: the program file's name without its extension.
   const std::wstring& Title() const { return title_; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/FileError.h"
+#include "files/TempFileName.h"
 
 namespace {
 
@@ -26,11 +26,21 @@ bool IsRootKey(const std::string& key) {
 
 class FakeInput : public InputFile {
  public:
-  FakeInput(FakeDisk& disk, std::string path, std::string content, uint32_t failRead)
-      : disk_(disk), path_(std::move(path)), content_(std::move(content)), failRead_(failRead) {}
-  int64_t Size() override { return static_cast<int64_t>(content_.size()); }
+  FakeInput(FakeDisk& disk, std::string path, std::string content, uint32_t failRead,
+            std::function<void()> thrower)
+      : disk_(disk),
+        path_(std::move(path)),
+        content_(std::move(content)),
+        failRead_(failRead),
+        thrower_(std::move(thrower)) {}
+  int64_t Size() override {
+    disk_.CountOperation(path_, FileOp::Read);
+    return static_cast<int64_t>(content_.size());
+  }
   void Read(char* buffer, size_t n) override {
+    disk_.CountOperation(path_, FileOp::Read);
     disk_.readSizes.push_back(n);
+    if (thrower_) thrower_();
     if (failRead_ != 0 || pos_ + n > content_.size())
       throw FileError(FileOp::Read, path_, failRead_ != 0 ? failRead_ : 38);
     std::copy_n(content_.data() + pos_, n, buffer);
@@ -42,6 +52,7 @@ class FakeInput : public InputFile {
   std::string path_;
   std::string content_;
   uint32_t failRead_;
+  std::function<void()> thrower_;
   size_t pos_ = 0;
 };
 
@@ -50,11 +61,11 @@ class FakeTemp : public TempFile {
   FakeTemp(FakeDisk& disk, std::string path) : disk_(disk), path_(std::move(path)) {}
   const std::string& Path() const override { return path_; }
   void Write(const char* buffer, size_t n) override {
-    disk_.CountOperation(path_, static_cast<int>(FileOp::Write));
+    disk_.CountOperation(path_, FileOp::Write);
     disk_.writeSizes.push_back(n);
     disk_.WriteBytes(path_, buffer, n);
   }
-  void Close() override { disk_.CountOperation(path_, static_cast<int>(FileOp::Write)); }
+  void Close() override { disk_.CountOperation(path_, FileOp::Write); }
 
  private:
   FakeDisk& disk_;
@@ -179,6 +190,9 @@ std::vector<std::string> FakeDisk::Names() const {
 void FakeDisk::RefuseAttributeWrites(const std::string& path, uint32_t code) { refuseAttr_[Key(path)] = code; }
 void FakeDisk::FailOpen(const std::string& path, uint32_t code) { failOpen_[Key(path)] = code; }
 void FakeDisk::FailRead(const std::string& path, uint32_t code) { failRead_[Key(path)] = code; }
+void FakeDisk::ThrowOnRead(const std::string& path, std::function<void()> thrower) {
+  readThrowers_[Key(path)] = std::move(thrower);
+}
 void FakeDisk::FailCreate(uint32_t code) { failCreate_ = code; }
 void FakeDisk::FailMkDir(uint32_t code) { failMkDir_ = code; }
 void FakeDisk::FailDelete(const std::string& path, uint32_t code) { failDelete_[Key(path)] = code; }
@@ -188,15 +202,31 @@ void FakeDisk::LimitWrites(size_t bytes) {
   limited_ = true;
   writeBudget_ = bytes;
 }
+void FakeDisk::ClearFailures() {
+  for (auto* failures : {&refuseAttr_, &failOpen_, &failRead_, &failDelete_, &failReplace_}) failures->clear();
+  busy_.clear();
+  readThrowers_.clear();
+  failCreate_ = 0;
+  failMkDir_ = 0;
+  limited_ = false;
+  FailOperation(0);
+}
+
 void FakeDisk::FailOperation(int n) {
   failAt_ = n;
   operations_ = 0;
+  failedPath_.clear();
 }
 
-void FakeDisk::CountOperation(const std::string& path, int fileOp) {
+bool FakeDisk::OperationFails(const std::string& path) {
   ++operations_;
-  if (failAt_ != 0 && operations_ == failAt_)
-    throw FileError(static_cast<FileOp>(fileOp), path, error_code::kAccessDenied);
+  if (failAt_ == 0 || operations_ != failAt_) return false;
+  failedPath_ = path;
+  return true;
+}
+
+void FakeDisk::CountOperation(const std::string& path, FileOp op) {
+  if (OperationFails(path)) throw FileError(op, path, error_code::kAccessDenied);
 }
 
 void FakeDisk::WriteBytes(const std::string& path, const char* data, size_t n) {
@@ -214,23 +244,27 @@ void FakeDisk::WriteBytes(const std::string& path, const char* data, size_t n) {
 
 bool FakeDisk::FileExists(const std::string& path) {
   ++existenceTests;
+  if (OperationFails(path)) return false;
   const Node* node = Find(path);
   return node != nullptr && !node->folder;
 }
 
 bool FakeDisk::DirectoryExists(const std::string& path) {
   ++existenceTests;
+  if (OperationFails(path)) return false;
   const Node* node = Find(path);
   return node != nullptr && node->folder;
 }
 
 int32_t FakeDisk::FileGetAttr(const std::string& path) {
+  if (OperationFails(path)) return -1;
   const Node* node = Find(path);
   return node == nullptr ? -1 : static_cast<int32_t>(node->attributes);
 }
 
 uint32_t FakeDisk::FileSetAttr(const std::string& path, uint32_t attributes) {
   attributeWrites.emplace_back(path, attributes);
+  if (OperationFails(path)) return error_code::kAccessDenied;
   Node* node = Find(path);
   if (node == nullptr) return Reachable(Key(path)) ? error_code::kFileNotFound : error_code::kPathNotFound;
   auto refused = refuseAttr_.find(Key(path));
@@ -251,11 +285,7 @@ bool FakeDisk::DeleteFile(const std::string& path, uint32_t* error) {
     if (error != nullptr) *error = code;
     return false;
   };
-  try {
-    CountOperation(path, static_cast<int>(FileOp::Delete));
-  } catch (const FileError& e) {
-    return fail(e.Code());
-  }
+  if (OperationFails(path)) return fail(error_code::kAccessDenied);
   Node* node = Find(path);
   if (node == nullptr) return fail(error_code::kFileNotFound);
   if (node->folder) return fail(error_code::kAccessDenied);
@@ -266,6 +296,7 @@ bool FakeDisk::DeleteFile(const std::string& path, uint32_t* error) {
 }
 
 void FakeDisk::MkDir(const std::string& path) {
+  CountOperation(path, FileOp::MakeFolder);
   std::string key = Key(path);
   if (failMkDir_ != 0) throw FileError(FileOp::MakeFolder, path, failMkDir_);
   if (!Reachable(key)) throw FileError(FileOp::MakeFolder, path, error_code::kPathNotFound);
@@ -274,7 +305,21 @@ void FakeDisk::MkDir(const std::string& path) {
   AddFolder(path);
 }
 
+std::vector<std::string> FakeDisk::ListFiles(const std::string& folder) {
+  CountOperation(folder, FileOp::List);
+  const Node* node = Find(folder);
+  if (node == nullptr || !node->folder) throw FileError(FileOp::List, folder, error_code::kPathNotFound);
+  const std::string key = Key(folder);
+  std::vector<std::string> names;
+  for (const auto& [childKey, child] : nodes_) {
+    if (child.folder || IsRootKey(childKey) || ParentKey(childKey) != key) continue;
+    names.push_back(child.name.substr(child.name.find_last_of('\\') + 1));
+  }
+  return names;
+}
+
 std::unique_ptr<InputFile> FakeDisk::OpenRead(const std::string& path) {
+  CountOperation(path, FileOp::Open);
   std::string key = Key(path);
   auto busy = busy_.find(key);
   if (busy != busy_.end() && busy->second > 0) {
@@ -288,14 +333,18 @@ std::unique_ptr<InputFile> FakeDisk::OpenRead(const std::string& path) {
     throw FileError(FileOp::Open, path, Reachable(key) ? error_code::kFileNotFound : error_code::kPathNotFound);
   if (node->folder) throw FileError(FileOp::Open, path, error_code::kAccessDenied);
   auto readFails = failRead_.find(key);
-  return std::make_unique<FakeInput>(*this, path, node->content,
-                                     readFails == failRead_.end() ? 0 : readFails->second);
+  auto thrower = readThrowers_.find(key);
+  return std::make_unique<FakeInput>(*this, path, node->content, readFails == failRead_.end() ? 0 : readFails->second,
+                                     thrower == readThrowers_.end() ? nullptr : thrower->second);
 }
 
 std::unique_ptr<TempFile> FakeDisk::CreateTempBeside(const std::string& target) {
-  std::string folder = target.substr(0, target.find_last_of('\\') + 1);
-  std::string path = target + ".~" + std::to_string(++tempCounter_) + ".tmp";
-  CountOperation(path, static_cast<int>(FileOp::Create));
+  // As on Windows, a name left by an earlier run is skipped, never reused.
+  std::string path;
+  do {
+    path = TempFileName(target, kProcessId, ++tempCounter_);
+  } while (Exists(path));
+  CountOperation(path, FileOp::Create);
   if (failCreate_ != 0) throw FileError(FileOp::Create, path, failCreate_);
   std::string key = Key(path);
   if (!Reachable(key) || !ParentIsFolder(key)) throw FileError(FileOp::Create, path, error_code::kPathNotFound);
@@ -304,7 +353,7 @@ std::unique_ptr<TempFile> FakeDisk::CreateTempBeside(const std::string& target) 
 }
 
 void FakeDisk::ReplaceFile(const std::string& from, const std::string& to) {
-  CountOperation(to, static_cast<int>(FileOp::Replace));
+  CountOperation(to, FileOp::Replace);
   std::string toKey = Key(to);
   auto busy = busy_.find(toKey);
   if (busy != busy_.end() && busy->second > 0) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Disk.h"
+#include "platform/FileError.h"
 
 // An in-memory disk that behaves as NTFS does where the program can tell:
 // names compare without letter case, a folder always reads with Directory,
@@ -14,6 +16,9 @@
 // sets Archive, and a missing item reads -1. Failures can be injected.
 class FakeDisk : public Disk {
  public:
+  // The process id in the names of this disk's temporary files.
+  static constexpr uint32_t kProcessId = 4242;
+
   FakeDisk();  // with drive C: present
 
   // Set-up. Parents must exist (AddDrive first for other drives).
@@ -35,6 +40,9 @@ class FakeDisk : public Disk {
   void RefuseAttributeWrites(const std::string& path, uint32_t code = 5);
   void FailOpen(const std::string& path, uint32_t code);
   void FailRead(const std::string& path, uint32_t code);
+  // Reads of `path` call `thrower` instead, which throws what the test needs
+  // (std::bad_alloc, say).
+  void ThrowOnRead(const std::string& path, std::function<void()> thrower);
   void FailCreate(uint32_t code);                  // every CreateTempBeside fails
   void FailMkDir(uint32_t code);
   void FailDelete(const std::string& path, uint32_t code = 5);
@@ -43,10 +51,18 @@ class FakeDisk : public Disk {
   void Busy(const std::string& path, int times);
   // Writes store at most this many more bytes in all; then a short write.
   void LimitWrites(size_t bytes);
-  // Operation number n (1-based, counting CreateTempBeside, every Write,
-  // Close, ReplaceFile and DeleteFile) throws instead of running; 0 = never.
+  // Every failure injected above is gone.
+  void ClearFailures();
+  // Operation number n (1-based) fails instead of running; 0 = never. Either
+  // starts the count again. Every call of a Disk operation counts (Pause
+  // aside), and so does every Size, Read, Write and Close of an open file. A
+  // failing existence test answers false and a failing attribute read -1, as
+  // the system's calls do; a failing attribute write or delete returns access
+  // denied; the others throw FileError(access denied).
   void FailOperation(int n);
   int OperationCount() const { return operations_; }
+  // The path of the operation that FailOperation made fail; "" until one did.
+  const std::string& FailedPath() const { return failedPath_; }
 
   // Records.
   std::vector<size_t> readSizes;
@@ -62,6 +78,7 @@ class FakeDisk : public Disk {
   uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
   bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
   void MkDir(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& folder) override;
   std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   std::unique_ptr<TempFile> CreateTempBeside(const std::string& target) override;
   void ReplaceFile(const std::string& from, const std::string& to) override;
@@ -69,7 +86,10 @@ class FakeDisk : public Disk {
 
   // Used by the fake's files.
   void WriteBytes(const std::string& path, const char* data, size_t n);
-  void CountOperation(const std::string& path, int fileOp);
+  // Counts one operation on `path`; true when it is the one to fail.
+  bool OperationFails(const std::string& path);
+  // Counts one operation that throws when it fails.
+  void CountOperation(const std::string& path, FileOp op);
 
  private:
   struct Node {
@@ -91,10 +111,12 @@ class FakeDisk : public Disk {
   std::set<std::string> roots_;  // keys of reachable volume roots
   std::map<std::string, uint32_t> refuseAttr_, failOpen_, failRead_, failDelete_, failReplace_;
   std::map<std::string, int> busy_;
+  std::map<std::string, std::function<void()>> readThrowers_;
   uint32_t failCreate_ = 0, failMkDir_ = 0;
   bool limited_ = false;
   size_t writeBudget_ = 0;
   int failAt_ = 0;
   int operations_ = 0;
-  int tempCounter_ = 0;
+  std::string failedPath_;
+  uint32_t tempCounter_ = 0;
 };

@@ -1,8 +1,9 @@
 #include "fakes/FakeListView.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "list/ListText.h"
+#include "platform/ListText.h"
 
 void FakeListView::SetWidth(const std::string& text, int pixels) { widths_.emplace_back(text, pixels); }
 
@@ -25,9 +26,18 @@ void FakeListView::Clear() {
 
 std::string FakeListView::Text() { return JoinListText(lines); }
 
+void FakeListView::FailAtRow(int rows, std::function<void()> thrower) {
+  failAtRow_ = rows;
+  thrower_ = std::move(thrower);
+}
+
 void FakeListView::SetText(const std::string& text) {
-  lines = SplitListText(text);
-  selected = -1;
+  std::vector<std::string> split = SplitListText(text);
+  Clear();
+  for (std::string& line : split) {
+    if (Count() == failAtRow_ && thrower_) thrower_();
+    lines.push_back(std::move(line));
+  }
 }
 
 void FakeListView::Select(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class FakeListView : public ListView {
   std::vector<int> extentWrites;
 
   void SetWidth(const std::string& text, int pixels);
+  // Failure injection: SetText takes `rows` rows, then calls `thrower` (which
+  // throws what the test needs: the list box refusing a row, std::bad_alloc,
+  // ...) instead of taking the next one.
+  void FailAtRow(int rows, std::function<void()> thrower);
 
   int Count() override { return static_cast<int>(lines.size()); }
   std::string Line(int index) override;
@@ -34,4 +39,6 @@ class FakeListView : public ListView {
 
  private:
   std::vector<std::pair<std::string, int>> widths_;
+  int failAtRow_ = -1;
+  std::function<void()> thrower_;
 };

@@ -18,26 +18,36 @@ class FakeUi : public Ui {
   std::vector<std::string> browseCaptions;
   int fileDialogs = 0;
   // Answers; an empty queue cancels.
-  std::deque<std::optional<std::string>> folderAnswers;
-  std::deque<std::optional<std::vector<std::string>>> fileAnswers;
+  std::deque<std::optional<ShellNames>> folderAnswers;
+  std::deque<std::optional<ShellNames>> fileAnswers;
+
+  struct Refusal {
+    std::string line;
+    std::vector<std::string> names;
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+  };
+  std::vector<Refusal> refusals;
 
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowFileError(const FileError& error) override { fileErrors.push_back(error); }
   void SetCursor(MouseCursor cursor) override { cursors.push_back(cursor); }
   void ShellOpen(const std::string& target) override { shellOpens.push_back(target); }
-  std::optional<std::string> SelectDirectory(const std::string& caption) override {
+  std::optional<ShellNames> SelectDirectory(const std::string& caption) override {
     browseCaptions.push_back(caption);
     if (folderAnswers.empty()) return std::nullopt;
     auto answer = folderAnswers.front();
     folderAnswers.pop_front();
     return answer;
   }
-  std::optional<std::vector<std::string>> OpenFiles() override {
+  std::optional<ShellNames> OpenFiles() override {
     ++fileDialogs;
     if (fileAnswers.empty()) return std::nullopt;
     auto answer = fileAnswers.front();
     fileAnswers.pop_front();
     return answer;
+  }
+  void ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) override {
+    refusals.push_back({line, names});
   }
 };
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "forms/MessageLoop.h"
+#include "MessageLoop.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "forms/ScopedWin.h"
+#include "platform/win32/ScopedWin.h"
 
 // Small probes for the tests of painted controls: pixels, the screen's scale,
 // real mouse input and a message pump.

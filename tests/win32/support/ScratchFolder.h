@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 // A fresh, empty folder under the temporary folder, made the current directory
@@ -31,3 +32,5 @@ uint32_t AttributesOf(const std::wstring& path);
 int64_t FileSizeOf(const std::wstring& path);
 // The whole content of a file; empty when it cannot be read.
 std::string ReadWholeFile(const std::wstring& path);
+// The names of the files and folders directly in `folder`.
+std::set<std::wstring> NamesIn(const std::wstring& folder);

@@ -1,0 +1,86 @@
+#include "Form1Menu.h"
+
+#include <array>
+
+#include "platform/win32/ScopedWin.h"
+#include "toolkit/WindowError.h"
+
+namespace {
+
+constexpr UINT kFirstMenuCommand = 101;
+
+// The bar from left to right. The bar's own items (MenuId::Bar) stand where
+// their slot is.
+struct BarMenu {
+  MenuId menu;
+  const char* name;
+  const wchar_t* caption;
+};
+constexpr std::array<BarMenu, 4> kBar{{
+    {MenuId::File, "mmf", L"Файл"},
+    {MenuId::List, "mmc2", L"Список"},
+    {MenuId::Bar, nullptr, nullptr},
+    {MenuId::Open, "mmo2", L"Открыть"},
+}};
+
+void Check(BOOL ok) {
+  if (!ok) throw WindowError("AppendMenuW");
+}
+
+void AppendItems(HMENU menu, MenuId which) {
+  for (const CommandRow& row : CommandTable()) {
+    const MenuItem& item = row.menuItem;
+    if (item.menu != which) continue;
+    if (item.separatorAbove != nullptr) Check(::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr));
+    Check(::AppendMenuW(menu, MF_STRING | MF_ENABLED, MenuCommandId(row.id), item.caption));
+  }
+}
+
+UINT BarItemCount() {
+  UINT count = 0;
+  for (const CommandRow& row : CommandTable()) count += row.menuItem.menu == MenuId::Bar ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+UINT MenuCommandId(CommandId command) { return kFirstMenuCommand + static_cast<UINT>(command); }
+
+std::optional<CommandId> CommandOfMenuCommand(UINT id) {
+  for (const CommandRow& row : CommandTable()) {
+    if (row.menuItem.menu != MenuId::None && MenuCommandId(row.id) == id) return row.id;
+  }
+  return std::nullopt;
+}
+
+HMENU BuildMainMenu() {
+  // Until the bar is handed to the window, it is ours to destroy on failure.
+  ScopedMenu bar(::CreateMenu());
+  if (bar.Get() == nullptr) throw WindowError("CreateMenu");
+  for (const BarMenu& slot : kBar) {
+    if (slot.menu == MenuId::Bar) {
+      AppendItems(bar.Get(), MenuId::Bar);
+      continue;
+    }
+    ScopedMenu popup(::CreatePopupMenu());
+    if (popup.Get() == nullptr) throw WindowError("CreatePopupMenu");
+    AppendItems(popup.Get(), slot.menu);
+    Check(::AppendMenuW(bar.Get(), MF_POPUP | MF_STRING | MF_GRAYED, reinterpret_cast<UINT_PTR>(popup.Get()),
+                        slot.caption));
+    // Appended, the menu belongs to the bar.
+    popup.Release();
+  }
+  return bar.Release();
+}
+
+void EnableLockedMenus(HMENU bar, bool enabled) {
+  UINT position = 0;
+  for (const BarMenu& slot : kBar) {
+    if (slot.menu == MenuId::Bar) {
+      position += BarItemCount();
+      continue;
+    }
+    // The previous state that EnableMenuItem returns is of no interest.
+    ::EnableMenuItem(bar, position++, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+  }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "app/ControlId.h"
+#include "app/Form1Handlers.h"
+
+// Every command of the main window, with the one handler that runs it and
+// every way to reach it: its menu item, its button and its keys. The key
+// router, the menu and the buttons all find a command here, and nowhere else.
+
+enum class CommandId {
+  None,  // a key that is consumed and runs nothing
+  Unlock,
+  AddFolder,
+  AddFiles,
+  Hide,
+  Show,
+  Exit,
+  Save,
+  DeleteSelected,
+  DeleteAll,
+  Undo,
+  ChangePassword,
+  Help,
+  OpenSelected,
+  OpenFile,
+  OpenContainingFolder,
+  OpenFolder,
+};
+
+// The two states of the main window: locked while the entry panel shows.
+enum class WindowState { Locked, Open };
+
+// The states in which a key acts.
+enum class ActsWhile { Locked, Open, Always };
+
+// A key by its virtual-key code; modifiers never count. Code 0: no key.
+struct KeyBinding {
+  uint16_t virtualKey = 0;
+  ActsWhile acts = ActsWhile::Always;
+};
+using KeyBindings = std::array<KeyBinding, 2>;
+
+namespace vk {
+inline constexpr uint16_t kReturn = 0x0D;
+inline constexpr uint16_t kSpace = 0x20;
+inline constexpr uint16_t kDelete = 0x2E;
+inline constexpr uint16_t kF5 = 0x74;
+}  // namespace vk
+
+// Where a menu item stands: in one of the bar's menus, or on the bar itself.
+enum class MenuId { None, File, List, Bar, Open };
+
+struct MenuItem {
+  MenuId menu = MenuId::None;  // None: the command has no menu item
+  const char* name = nullptr;
+  const wchar_t* caption = nullptr;
+  const char* separatorAbove = nullptr;  // the name of a separator line just above the item
+};
+
+struct CommandRow {
+  CommandId id;
+  CommandHandler handler;  // null for None
+  MenuItem menuItem;
+  std::optional<ControlId> button;
+  KeyBindings keys;
+};
+
+// In the order of the menus' items.
+std::span<const CommandRow> CommandTable();
+
+const CommandRow& RowOf(CommandId id);
+
+// The command of a button, if it has one.
+std::optional<CommandId> CommandOfButton(ControlId button);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/EventBoundary.h"
+#include "fakes/FakeUi.h"
+
+namespace {
+
+using Messages = std::vector<std::string>;
+
+const std::string kAborted = "Внутренняя ошибка программы: команда прервана.";
+
+struct FailureCase {
+  const char* label;
+  std::function<void()> command;
+  Messages messages;  // the program's own boxes
+  size_t fileErrors;  // error boxes of file operations
+};
+
+class EventBoundary : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(EventBoundary, ReportsWhatTheCommandThrewAndLetsTheNextOneRun) {
+  FakeUi ui;
+  EXPECT_FALSE(RunGuarded(ui, GetParam().command));
+  EXPECT_EQ(ui.messages, GetParam().messages);
+  EXPECT_EQ(ui.fileErrors.size(), GetParam().fileErrors);
+
+  bool ran = false;
+  EXPECT_TRUE(RunGuarded(ui, [&] { ran = true; }));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ui.messages.size() + ui.fileErrors.size(), 1u) << "a command that works shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, EventBoundary,
+    testing::Values(
+        FailureCase{"FileError", [] { throw FileError(FileOp::Replace, "C:\\list.ini", 5); }, {}, 1},
+        FailureCase{"OutOfMemory", [] { throw std::bad_alloc(); }, {kAborted + "\nstd::bad_alloc"}, 0},
+        FailureCase{"ListBoxRefusesARow",
+                    [] { throw std::runtime_error("the list box cannot take another row"); },
+                    {kAborted + "\nthe list box cannot take another row"},
+                    0},
+        FailureCase{"NotAStandardException",
+                    [] { throw 42; },
+                    {kAborted + "\nan exception of a type other than std::exception"},
+                    0}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.label; });
+
+// A box that cannot be shown (no memory left even for its text) must not
+// carry the failure out through the window system.
+class UiThatCannotShow : public FakeUi {
+ public:
+  void ShowMessage(const std::string&) override { throw std::bad_alloc(); }
+  void ShowFileError(const FileError&) override { throw std::bad_alloc(); }
+};
+
+TEST(EventBoundaryWithoutABox, StillStopsTheFailure) {
+  UiThatCannotShow ui;
+  EXPECT_FALSE(RunGuarded(ui, [] { throw std::runtime_error("x"); }));
+  EXPECT_FALSE(RunGuarded(ui, [] { throw FileError(FileOp::Write, "C:\\a", 112); }));
+  EXPECT_TRUE(RunGuarded(ui, [] {}));
+}
+
+}  // namespace
