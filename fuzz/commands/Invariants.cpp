@@ -1,8 +1,12 @@
 #include "commands/Invariants.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/EventBoundary.h"
 #include "attributes/Attributes.h"

@@ -8,7 +8,7 @@
 
 // What one step of a session was, as the invariants need to know it.
 enum class StepKind {
-  Nothing,  // a key the router leaves alone or swallows, a menu of the locked window
+  Nothing,  // a key the router leaves alone or swallows, a disabled menu item, help
   Unlock,
   Hide,
   Show,
@@ -40,7 +40,9 @@ struct StepRecord {
 
 const char* StepName(StepKind kind);
 
-// Reads one step from the input and runs it as the window would: a command
-// reached only through a menu runs only while the window is open, a file
-// error ends the command at the event boundary, anything else escapes.
+// Reads one step from the input and runs it as the window would: keys
+// through the key router, menu items and buttons through the command table
+// and only while the window lets them be used, each command behind the event
+// boundary, where a file error ends it. Any other exception escapes: it is a
+// fault of the program.
 StepRecord RunStep(CommandWorld& world, ByteReader& input);
