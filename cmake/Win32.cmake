@@ -24,6 +24,31 @@ if(MINGW)
   target_link_options(Ombrix PRIVATE -static -municode $<$<CONFIG:Release>:-s>)
 endif()
 
+# Programs that print figures, each measuring the program against a plain
+# floor that does the same work, in the same run (scripts/bench.sh runs them
+# under Wine). Built with everything else so that they keep building.
+add_library(ombrix_bench_floors STATIC bench/win32/Floors.cpp)
+target_include_directories(ombrix_bench_floors PUBLIC bench/win32)
+target_link_libraries(ombrix_bench_floors PUBLIC ombrix_win32)
+add_library(ombrix_bench_kit STATIC bench/win32/BenchKit.cpp bench/win32/UnlockFixture.cpp)
+target_link_libraries(ombrix_bench_kit PUBLIC ombrix_bench_floors psapi)
+foreach(name unlock_bench save_bench start_bench)
+  add_executable(${name} bench/win32/${name}.cpp ${OMBRIX_RESOURCES})
+  target_link_libraries(${name} PRIVATE ombrix_bench_kit)
+endforeach()
+# The two sides of the start, each a program of its own as Ombrix.exe is.
+add_executable(start_program WIN32 bench/win32/start_program.cpp ${OMBRIX_RESOURCES})
+target_include_directories(start_program PRIVATE bench/win32)
+target_link_libraries(start_program PRIVATE ombrix_win32)
+add_executable(start_floor WIN32 bench/win32/start_floor.cpp ${OMBRIX_RESOURCES})
+target_link_libraries(start_floor PRIVATE ombrix_bench_floors)
+add_dependencies(start_bench start_program start_floor)
+if(MINGW)
+  foreach(name unlock_bench save_bench start_bench start_program start_floor)
+    target_link_options(${name} PRIVATE -static -municode)
+  endforeach()
+endif()
+
 if(CMAKE_CROSSCOMPILING)
   # The tests run under Wine on a private Xvfb display and prefix in the build tree.
   set(OMBRIX_WINE_DIR ${CMAKE_BINARY_DIR}/wine)

@@ -16,6 +16,7 @@
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
+#include "list/SessionEnd.h"
 #include "list/Undo.h"
 #include "open/OpenEntry.h"
 #include "platform/win32/Cp1251.h"
@@ -262,6 +263,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 template <typename Command>
 bool TForm1::Guarded(Command&& command) {
+  // Between the entries of a long pass the system may deliver a message sent
+  // by another program that asks for a command; the pass's list is half done
+  // then, so no second command may start on it.
+  if (runningCommands_ > 0 && ui_->LettingMessagesIn()) return false;
   ++runningCommands_;
   const bool ok = RunGuarded(platform_->ui, std::forward<Command>(command));
   --runningCommands_;
@@ -364,9 +369,14 @@ LRESULT TForm1::OnActivate(WPARAM wParam, LPARAM lParam) {
 }
 
 bool TForm1::OnQueryEndSession() {
-  // The list is saved when Windows ends the session, as at closing; a failed
-  // save asks Windows to wait so the user can react to the error box.
-  return Guarded([this] { SaveList(state_, *platform_); });
+  // A question that comes between the entries of a long pass finds its list
+  // half done: it is refused at once, with the reason, and never saved.
+  if (ui_->LettingMessagesIn()) return AnswerSessionEnd(state_, *platform_, true);
+  // Otherwise the list is saved, as at closing; a failed save asks Windows to
+  // wait so the user can react to the error box.
+  bool mayEnd = false;
+  Guarded([this, &mayEnd] { mayEnd = AnswerSessionEnd(state_, *platform_, false); });
+  return mayEnd;
 }
 
 bool TForm1::CanRestoreFocus() const {

@@ -55,7 +55,7 @@ bool KeptAllButDroppable(CommandWorld& world, const Rows& kept, const Rows& from
 }
 
 bool IsHiddenNow(CommandWorld& world, const std::string& path) {
-  return IsHiddenOnDisk(world.disk.FakeDisk::FileGetAttr(path));
+  return IsHiddenOnDisk(world.disk.FileGetAttr(path));
 }
 
 // After a pass with nothing failing: every listed item on a volume that

@@ -62,11 +62,6 @@ uint32_t FuzzDisk::Strike(DiskCall call) {
   return 0;
 }
 
-int32_t FuzzDisk::FileGetAttr(const std::string& path) {
-  if (Strike(DiskCall::AttributeRead) != 0) return -1;
-  return FakeDisk::FileGetAttr(path);
-}
-
 uint32_t FuzzDisk::FileSetAttr(const std::string& path, uint32_t attributes) {
   if (const uint32_t code = Strike(DiskCall::AttributeWrite)) {
     attributeWrites.emplace_back(path, attributes);  // a refused write was still tried

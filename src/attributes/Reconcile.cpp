@@ -1,6 +1,7 @@
 #include "attributes/Reconcile.h"
 
 #include <map>
+#include <vector>
 
 #include "attributes/Attributes.h"
 #include "list/Entry.h"
@@ -38,6 +39,14 @@ class VolumeAnswers {
   std::map<std::string, bool> answers_;
 };
 
+// One attribute read answers both whether the item is there, as a folder or
+// as a file, and whether it is hidden.
+bool PresentAs(EntryKind kind, int32_t attributes) {
+  if (attributes == -1) return false;
+  const bool folder = (static_cast<uint32_t>(attributes) & kAttrDirectory) != 0;
+  return folder == (kind == EntryKind::Folder);
+}
+
 }  // namespace
 
 std::optional<std::string> VolumeRoot(const std::string& path) {
@@ -63,36 +72,41 @@ void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) 
   {
     HourglassCursor hourglass(platform.ui);
     VolumeAnswers volumes(platform.disk);
-    int removed = 0;
+    const BetweenRows stayResponsive = [&platform] { platform.ui.StayResponsive(); };
+    // The rows stay as they are until the end of the pass, so the entry that
+    // started at row i is still found there; the gone ones leave in one go.
+    std::vector<int> gone;
     for (int i = 0; i < count; ++i) {
-      const int row = i - removed;
-      const std::string text = platform.list.Line(row);
+      if (i > 0) stayResponsive();
+      const std::string text = platform.list.Line(i);
       const EntryKind kind = KindOf(text);
       if (kind == EntryKind::Neither) continue;
       const std::string path = PathOf(text);
-      const bool present =
-          kind == EntryKind::File ? platform.disk.FileExists(path) : platform.disk.DirectoryExists(path);
-      if (!present) {
+      const int32_t attributes = platform.disk.FileGetAttr(path);
+      if (!PresentAs(kind, attributes)) {
         // An unplugged drive or an offline share must not cost the user the
         // entries of everything hidden on it.
-        if (!volumes.Reachable(path)) continue;
-        platform.list.Delete(row);
-        ++removed;
+        if (volumes.Reachable(path)) gone.push_back(i);
         continue;
       }
       const bool markedHidden = StateOf(text) == EntryState::Hidden;
-      const bool hiddenOnDisk = IsHiddenOnDisk(platform.disk.FileGetAttr(path));
+      const bool hiddenOnDisk = IsHiddenOnDisk(attributes);
       // A refused write leaves the item as it is; the pass goes on.
       if (markedHidden && !hiddenOnDisk)
         (void)platform.disk.FileSetAttr(path, kHiddenAttributes);
       else if (!markedHidden && hiddenOnDisk)
         (void)platform.disk.FileSetAttr(path, kShownAttributes);
     }
-    if (removed > 0) {
-      RecomputeWidestWidth(state, platform.list);
+    if (!gone.empty()) {
+      ListUpdate quiet(platform.list);
+      platform.list.DeleteRows(gone, stayResponsive);
+      RecomputeWidestWidth(state, platform.list, stayResponsive);
       state.ListModified = true;
+      if (platform.list.Count() > 0) platform.list.Select(0);
+    } else {
+      // Selecting one row redraws two at most: cheaper with drawing on.
+      platform.list.Select(0);
     }
-    if (platform.list.Count() > 0) platform.list.Select(0);
   }
   if (focus == FocusList::Yes) platform.list.Focus();
 }

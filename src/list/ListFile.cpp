@@ -43,7 +43,7 @@ struct ListFileContents {
 // Nothing when there is no file or it is too short to hold an entry. The
 // file's absence is what the open says, not an existence test before it: a
 // test that fails for another reason would pass an unread list for none.
-std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path) {
+std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path, const BetweenRows& betweenBlocks) {
   std::unique_ptr<InputFile> file;
   try {
     file = OpenReadRetrying(disk, path);
@@ -59,6 +59,7 @@ std::optional<ListFileContents> ReadListFile(Disk& disk, const std::string& path
   file->Read(header, kHeaderSize);
   std::string text(static_cast<size_t>(size) - kHeaderSize, '\0');
   for (size_t done = 0; done < text.size();) {
+    if (done > 0) betweenBlocks();
     const size_t block = std::min(text.size() - done, static_cast<size_t>(kIoBlockSize));
     file->Read(text.data() + done, block);
     done += block;
@@ -72,9 +73,7 @@ std::vector<std::string_view> Transfers(std::string_view header, std::string_vie
   return transfers;
 }
 
-}  // namespace
-
-void SaveList(ProgramState& state, Platform& platform) {
+void WriteListIfModified(ProgramState& state, Platform& platform) {
   // The unread file holds entries the user has never seen in this run;
   // writing the list view over it would lose them.
   if (state.ListFileUnread) return;
@@ -85,14 +84,23 @@ void SaveList(ProgramState& state, Platform& platform) {
     // Not reported: the list stays modified, so the next save deletes it again.
     if (disk.FileExists(state.ListFilePath)) (void)disk.DeleteFile(state.ListFilePath);
   } else {
-    const std::string text = platform.list.Text();
+    std::string text = platform.list.Text();
     const std::string header = HeaderBytes(state.WidestWidth);
     SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
-    state.SavedListText = text;
+    state.SavedListText = std::move(text);
     state.SavedWidth = state.WidestWidth;
     state.ListModified = false;
   }
   RemoveStaleTempFiles(disk, {state.ListFilePath, state.PasswordFilePath});
+}
+
+}  // namespace
+
+void SaveList(ProgramState& state, Platform& platform) {
+  WriteListIfModified(state, platform);
+  // Nothing of this run is left unsaved: a session end held up for the list
+  // may go on.
+  platform.ui.UnblockShutdown();
 }
 
 void LoadList(ProgramState& state, Platform& platform) {
@@ -100,7 +108,9 @@ void LoadList(ProgramState& state, Platform& platform) {
   // whatever fails on the way (the file, memory, the list box) leaves no save
   // able to replace it.
   state.ListFileUnread = true;
-  std::optional<ListFileContents> contents = ReadListFile(platform.disk, state.ListFilePath);
+  // A list of a million entries takes seconds to read and show.
+  const BetweenRows stayResponsive = [&platform] { platform.ui.StayResponsive(); };
+  std::optional<ListFileContents> contents = ReadListFile(platform.disk, state.ListFilePath, stayResponsive);
   if (!contents) {
     state.ListFileUnread = false;
     return;
@@ -108,7 +118,8 @@ void LoadList(ProgramState& state, Platform& platform) {
 
   ListView& list = platform.list;
   try {
-    list.SetText(contents->text);
+    ListUpdate quiet(list);
+    list.SetText(contents->text, stayResponsive);
     if (list.Count() > 0) list.Select(0);
     list.SetHorizontalExtent(HorizontalExtentFor(contents->width));
   } catch (...) {

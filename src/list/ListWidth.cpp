@@ -20,16 +20,12 @@ void TrackEntryWidth(ProgramState& state, ListView& list, const std::string& ent
   list.SetHorizontalExtent(HorizontalExtentFor(width));
 }
 
-void RecomputeWidestWidth(ProgramState& state, ListView& list) {
-  const int count = list.Count();
+void RecomputeWidestWidth(ProgramState& state, ListView& list, const BetweenRows& betweenRows) {
   state.WidestWidth = 0;
-  if (count == 0) {
+  if (list.Count() == 0) {
     list.SetHorizontalExtent(0);
     return;
   }
-  for (int i = 0; i < count; ++i) {
-    const int width = list.TextWidth(list.Line(i));
-    if (width > state.WidestWidth) state.WidestWidth = width;
-  }
+  state.WidestWidth = list.WidestLineWidth(betweenRows);
   list.SetHorizontalExtent(HorizontalExtentFor(state.WidestWidth));
 }

@@ -15,4 +15,4 @@ void TrackEntryWidth(ProgramState& state, ListView& list, const std::string& ent
 int HorizontalExtentFor(int32_t widestWidth);
 // After entries were removed: WidestWidth from every entry, extent + 10; 0 and 0
 // on an empty list.
-void RecomputeWidestWidth(ProgramState& state, ListView& list);
+void RecomputeWidestWidth(ProgramState& state, ListView& list, const BetweenRows& betweenRows = {});

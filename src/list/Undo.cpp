@@ -8,7 +8,8 @@
 
 void UndoChanges(ProgramState& state, Platform& platform) {
   if (!state.ListModified) return;
-  platform.list.SetText(state.SavedListText);
+  const BetweenRows stayResponsive = [&platform] { platform.ui.StayResponsive(); };
+  platform.list.SetText(state.SavedListText, stayResponsive);
   const int count = platform.list.Count();
   if (count == 0) return;
   {
@@ -17,6 +18,7 @@ void UndoChanges(ProgramState& state, Platform& platform) {
     // below hides again what the restored markers say is hidden.
     HourglassCursor hourglass(platform.ui);
     for (int i = 0; i < count; ++i) {
+      if (i > 0) stayResponsive();
       const std::string path = PathOf(platform.list.Line(i));
       if (IsHiddenOnDisk(platform.disk.FileGetAttr(path)))
         (void)platform.disk.FileSetAttr(path, kShownAttributes);  // a refused write is passed over

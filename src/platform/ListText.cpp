@@ -1,21 +1,11 @@
 #include "platform/ListText.h"
 
 std::vector<std::string> SplitListText(std::string_view text) {
-  const size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
-
+  size_t count = 0;
+  ForEachListLine(text, [&count](std::string_view) { ++count; });
   std::vector<std::string> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t lineEnd = text.find_first_of("\r\n", pos);
-    if (lineEnd == std::string_view::npos) {
-      lines.emplace_back(text.substr(pos));
-      break;
-    }
-    lines.emplace_back(text.substr(pos, lineEnd - pos));
-    pos = lineEnd + 1;
-    if (text[lineEnd] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-  }
+  lines.reserve(count);
+  ForEachListLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -32,4 +32,15 @@ class Ui {
   // Names that cannot go into the list, in one box: the fixed `line`, then each
   // of `names` (UTF-8, as ShellNames::refused holds them) on a line of its own.
   virtual void ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) = 0;
+
+  // Called between the entries of a long pass or load. When enough time has
+  // gone by since the last time, lets the system deliver the messages sent to
+  // the window and paint it, so that it is never taken for hung; nothing
+  // else: keys, clicks, drops and close requests wait for the command's end.
+  virtual void StayResponsive() = 0;
+  // Tells the system why the session should not end now; shown to the user
+  // at logoff or shutdown until withdrawn.
+  virtual void BlockShutdown(const std::string& reason) = 0;
+  // Withdraws that reason, if one was given.
+  virtual void UnblockShutdown() = 0;
 };

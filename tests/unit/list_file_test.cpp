@@ -385,6 +385,37 @@ class HugeFileDisk : public FakeDisk {
   }
 };
 
+TEST_F(ListFileTest, ALongLoadIsDrawnOnceAndLetsTheWindowAnswerBetweenBlocksAndRows) {
+  Lines lines;
+  for (int i = 0; i < 2000; ++i) lines.push_back(std::string(16, 'a') + std::to_string(10000 + i));
+  const std::string text = CrLfText(lines);
+  const size_t blocks = (text.size() + kIoBlockSize - 1) / kIoBlockSize;
+  ASSERT_GT(blocks, 2u);
+  GivenFile(Header(80) + text);
+  Load();
+  ASSERT_EQ(list.lines, lines);
+  EXPECT_EQ(list.changesWhileDrawing, 0) << "rows, selection and extent drawn once";
+  EXPECT_EQ(list.updateDepth, 0);
+  EXPECT_EQ(list.betweenRowsCalls, 1999);
+  EXPECT_EQ(ui.stayResponsiveCalls, static_cast<int>(blocks - 1) + list.betweenRowsCalls);
+}
+
+TEST_F(ListFileTest, EverySaveThatEndsWellWithdrawsAShutdownReason) {
+  using Calls = std::vector<std::string>;
+  Save();  // nothing to write
+  EXPECT_EQ(ui.shutdownCalls, Calls{"unblock"});
+
+  GivenModifiedList({"C:\\A" + kFolderShown}, 150);
+  disk.FailCreate(error_code::kAccessDenied);
+  EXPECT_THROW(Save(), FileError);
+  EXPECT_EQ(ui.shutdownCalls, Calls{"unblock"});
+
+  disk.FailCreate(0);
+  Save();
+  EXPECT_EQ(ui.shutdownCalls, (Calls{"unblock", "unblock"}));
+  EXPECT_FALSE(state.ListModified);
+}
+
 TEST_F(ListFileTest, FileOfMoreThan2GiBIsUnreadable) {
   HugeFileDisk huge;
   huge.AddFolder("C:\\Ombrix");

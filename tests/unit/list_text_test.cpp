@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"CrBeforeCrLf", "a\r\r\nb", {"a", "", "b"}},
                     SplitCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
                     SplitCase{"TwoLoneLfs", "a\n\nb", {"a", "", "b"}},
+                    SplitCase{"EveryBreakInTurn", "a\rb\nc\r\nd\re\r\n\nf", {"a", "b", "c", "d", "e", "", "f"}},
                     SplitCase{"OnlyABreak", "\r\n", {""}}, SplitCase{"TwoBreaks", "\r\n\r\n", {"", ""}},
                     SplitCase{"SpacesKept", "  a  \r\n", {"  a  "}},
                     SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd\r\n"s, {"a", "b"}},

@@ -264,4 +264,51 @@ TEST(VolumeRoot, OfDrivePathsAndShares) {
   }
 }
 
+TEST(ReconcileLargeLists, OneLookPerEntryAndTheGoneLeaveTogether) {
+  TestWorld w;
+  w.disk.AddFolder("C:\\kept", 16);
+  w.disk.AddFile("C:\\kept.txt", "", 32);
+  const std::string kept = "C:\\kept" + marker::kFolderHidden;
+  const std::string keptFile = "C:\\kept.txt" + marker::kFileShown;
+  w.list.lines = {"C:\\a.txt" + marker::kFileShown, kept, "C:\\b" + marker::kFolderShown, keptFile,
+                  "C:\\c" + marker::kFolderHidden};
+  w.list.selected = 3;
+
+  ReconcileEntries(w.state, w.platform, FocusList::No);
+
+  EXPECT_EQ(w.list.lines, (Lines{kept, keptFile}));
+  EXPECT_EQ(w.list.deleteCalls, 1);
+  EXPECT_EQ(w.list.selected, 0);
+  EXPECT_EQ(w.list.changesWhileDrawing, 0) << "removal, width and selection drawn once";
+  EXPECT_EQ(w.list.updateDepth, 0);
+  using Writes = std::vector<std::pair<std::string, uint32_t>>;
+  EXPECT_EQ(w.disk.attributeWrites, (Writes{{"C:\\kept", 6}}));
+  // One read for each of the five entries, and one for the root of C: once
+  // the first gone item was met.
+  EXPECT_EQ(w.disk.existenceTests, 5 + 1);
+}
+
+TEST(ReconcileLargeLists, TheWindowMayAnswerBetweenEveryTwoEntries) {
+  TestWorld w;
+  for (const char* name : {"C:\\1", "C:\\2", "C:\\3", "C:\\4"}) {
+    w.disk.AddFolder(name, 16);
+    w.list.lines.push_back(name + marker::kFolderHidden);
+  }
+  ReconcileEntries(w.state, w.platform, FocusList::Yes);
+  EXPECT_EQ(w.ui.stayResponsiveCalls, 3);
+  EXPECT_EQ(w.disk.attributeWrites.size(), 4u);
+}
+
+TEST(ReconcileLargeLists, RemovingAndMeasuringAlsoLetTheWindowAnswer) {
+  TestWorld w;
+  w.disk.AddFolder("C:\\1", 16);
+  w.disk.AddFolder("C:\\2", 16);
+  w.list.lines = {"C:\\1" + marker::kFolderShown, "C:\\gone" + marker::kFolderShown, "C:\\2" + marker::kFolderShown};
+  ReconcileEntries(w.state, w.platform, FocusList::Yes);
+  EXPECT_EQ(w.list.lines.size(), 2u);
+  // Every call the list view made between two rows reached the window.
+  EXPECT_GT(w.list.betweenRowsCalls, 0);
+  EXPECT_EQ(w.ui.stayResponsiveCalls, 2 + w.list.betweenRowsCalls);
+}
+
 }  // namespace

@@ -181,4 +181,22 @@ TEST(Undo, RefusedWritesLeaveTheRestoredEntries) {
   EXPECT_TRUE(w.ui.messages.empty());
 }
 
+TEST(Undo, TheWindowMayAnswerThroughoutItsSteps) {
+  TestWorld w;
+  Lines saved;
+  for (const char* name : {"C:\\1", "C:\\2", "C:\\3", "C:\\4"}) {
+    w.disk.AddFolder(name, 22);
+    saved.push_back(name + marker::kFolderShown);
+  }
+  w.state.SavedListText = Text(saved);
+  w.state.ListModified = true;
+
+  UndoChanges(w.state, w.platform);
+
+  // Restoring the rows, unhiding every item and the pass each call between
+  // every two of the four entries.
+  EXPECT_EQ(w.ui.stayResponsiveCalls, 3 * 3);
+  EXPECT_EQ(w.list.lines, saved);
+}
+
 }  // namespace

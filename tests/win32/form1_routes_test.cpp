@@ -48,6 +48,11 @@ class RecordingUi : public Ui {
   void ShowRefusedNames(const std::string& line, const std::vector<std::string>&) override {
     calls.push_back(L"refused names: " + Widen(line));
   }
+  // Neither letting the system in nor the reason for holding up a session's
+  // end is anything a command shows the user.
+  void StayResponsive() override {}
+  void BlockShutdown(const std::string&) override {}
+  void UnblockShutdown() override {}
 };
 
 // Everything a command can change or show, with the scratch folder written

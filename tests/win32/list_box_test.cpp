@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../unit/list_view_cases.h"
 #include "platform/win32/ScopedWin.h"
 #include "platform/win32/Win32ListView.h"
 #include "support/RefusingListBox.h"
@@ -114,12 +115,12 @@ TEST_F(ListBoxTest, DeletingTheSelectedRowLeavesNoneSelected) {
 TEST_F(ListBoxTest, SetTextSplitsAtEveryLineBreakAndStopsAtNul) {
   Fill({"old"});
   list_.Select(0);
-  list_.SetText("a\r\nb\rc\nd\r\n\0e\r\n"s);
+  list_.SetText("a\r\nb\rc\nd\r\n\0e\r\n"s, {});
   EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(list_.Selected(), -1);
   EXPECT_EQ(list_.Text(), "a\r\nb\r\nc\r\nd\r\n");
 
-  list_.SetText("\0a\r\n"s);
+  list_.SetText("\0a\r\n"s, {});
   EXPECT_EQ(list_.Count(), 0);
   EXPECT_EQ(list_.Text(), "");
 }
@@ -129,7 +130,7 @@ TEST_F(ListBoxTest, SetTextSplitsAtEveryLineBreakAndStopsAtNul) {
 TEST_F(ListBoxTest, ARowTheListBoxRefusesIsAnError) {
   RefusingListBox refusing(listBox_.Get(), 2);
   try {
-    list_.SetText("a\r\nb\r\nc\r\nd\r\n");
+    list_.SetText("a\r\nb\r\nc\r\nd\r\n", {});
     ADD_FAILURE() << "the refused row went unnoticed";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "the list box cannot take another row");
@@ -182,6 +183,59 @@ TEST_F(ListBoxTest, WidthsGrowWithTheTextInTheMeasuringFont) {
   ::SendMessageW(listBox_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(large.Get()), FALSE);
   EXPECT_EQ(list_.TextWidth(entry), before);
   ::SendMessageW(listBox_.Get(), WM_SETFONT, 0, FALSE);
+}
+
+class ListBoxDeleteRows : public ListBoxTest, public testing::WithParamInterface<DeleteRowsCase> {};
+
+// The same cases as the fake's (tests/unit/list_view_fake_test.cpp).
+TEST_P(ListBoxDeleteRows, KeepTheOtherRowsAndTheSelectedEntry) {
+  const DeleteRowsCase& c = GetParam();
+  Fill(c.before);
+  if (c.selected >= 0) list_.Select(c.selected);
+  int between = 0;
+  list_.DeleteRows(c.rows, [&between] { ++between; });
+  EXPECT_EQ(Lines(), c.after);
+  EXPECT_EQ(list_.Selected(), c.selectedAfter);
+  if (!c.rows.empty()) {
+    EXPECT_GT(between, 0) << "a long delete lets the window answer";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ListBoxDeleteRows, testing::ValuesIn(kDeleteRowsCases),
+                         [](const testing::TestParamInfo<DeleteRowsCase>& info) { return info.param.label; });
+
+TEST_F(ListBoxTest, DeleteRowsRefusesRowsOutOfOrderOrOutOfTheList) {
+  for (const std::vector<int>& rows : kBadRowsToDelete) {
+    Fill({"a", "b", "c"});
+    EXPECT_THROW(list_.DeleteRows(rows, {}), std::out_of_range);
+    EXPECT_EQ(list_.Count(), 3);
+  }
+}
+
+TEST_F(ListBoxTest, DeleteRowsKeepsTheFirstRowInViewAndTheExtent) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 100; ++i) lines.push_back("row " + std::to_string(i));
+  Fill(lines);
+  list_.SetHorizontalExtent(777);
+  ::SendMessageW(listBox_.Get(), LB_SETTOPINDEX, 50, 0);
+  ASSERT_EQ(::SendMessageW(listBox_.Get(), LB_GETTOPINDEX, 0, 0), 50);
+
+  // Two rows above the one in view go, and the one in view itself.
+  list_.DeleteRows({10, 20, 50, 60}, {});
+
+  EXPECT_EQ(list_.Count(), 96);
+  EXPECT_EQ(::SendMessageW(listBox_.Get(), LB_GETTOPINDEX, 0, 0), 48);
+  EXPECT_EQ(list_.Line(48), "row 51");
+  EXPECT_EQ(::SendMessageW(listBox_.Get(), LB_GETHORIZONTALEXTENT, 0, 0), 777);
+}
+
+TEST_F(ListBoxTest, WidestLineWidthIsTheLargestTextWidth) {
+  EXPECT_EQ(list_.WidestLineWidth({}), 0);
+  const std::string wide = kPath + kHiddenFolderMarker;
+  Fill({"a", wide, "", kPath});
+  int between = 0;
+  EXPECT_EQ(list_.WidestLineWidth([&between] { ++between; }), list_.TextWidth(wide));
+  EXPECT_EQ(between, 3);
 }
 
 }  // namespace

@@ -14,48 +14,80 @@ int CheckedLength(size_t length) {
   return static_cast<int>(length);
 }
 
-// Runs WideCharToMultiByte twice (size, then text). UTF-8 takes neither a
-// default character nor the flag that reports its use.
-std::string Narrow(UINT codePage, std::wstring_view text, DWORD flags, BOOL* usedDefault) {
-  if (text.empty()) return {};
+// Windows-1251 is a single-byte code page: each byte becomes one UTF-16 unit
+// and each UTF-16 unit at most one byte, so room for the text's own length is
+// enough and one call converts it; UTF-8 is asked for the size first. Should
+// a conversion ever need more room, the call fails and says so instead of
+// cutting the text short.
+
+// Appends the converted text to `out`. `usedDefault` is null for a lossy
+// conversion; UTF-8 takes neither a default character nor that flag.
+void AppendNarrow(UINT codePage, std::wstring_view text, DWORD flags, BOOL* usedDefault, std::string& out) {
+  if (text.empty()) return;
   const int length = CheckedLength(text.size());
   const char question = '?';
   const char* defaultChar = codePage == CP_UTF8 ? nullptr : &question;
-  const int size = ::WideCharToMultiByte(codePage, flags, text.data(), length, nullptr, 0, defaultChar, usedDefault);
+  const int room = codePage == kCodePage
+                       ? length
+                       : ::WideCharToMultiByte(codePage, flags, text.data(), length, nullptr, 0, defaultChar, usedDefault);
+  if (room <= 0) throw std::runtime_error("WideCharToMultiByte failed");
+  const size_t at = out.size();
+  out.resize(at + static_cast<size_t>(room));
+  const int size =
+      ::WideCharToMultiByte(codePage, flags, text.data(), length, out.data() + at, room, defaultChar, usedDefault);
   if (size <= 0) throw std::runtime_error("WideCharToMultiByte failed");
-  std::string result(static_cast<size_t>(size), '\0');
-  if (::WideCharToMultiByte(codePage, flags, text.data(), length, result.data(), size, defaultChar, usedDefault) !=
-      size) {
-    throw std::runtime_error("WideCharToMultiByte failed");
-  }
-  return result;
+  out.resize(at + static_cast<size_t>(size));
 }
 
-std::wstring WidenFrom(UINT codePage, std::string_view text) {
-  if (text.empty()) return {};
+void WidenFromInto(UINT codePage, std::string_view text, std::wstring& out) {
+  out.clear();
+  if (text.empty()) return;
   const int length = CheckedLength(text.size());
-  const int size = ::MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
+  const int room =
+      codePage == kCodePage ? length : ::MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
+  if (room <= 0) throw std::runtime_error("MultiByteToWideChar failed");
+  out.resize(static_cast<size_t>(room));
+  const int size = ::MultiByteToWideChar(codePage, 0, text.data(), length, out.data(), room);
   if (size <= 0) throw std::runtime_error("MultiByteToWideChar failed");
-  std::wstring result(static_cast<size_t>(size), L'\0');
-  if (::MultiByteToWideChar(codePage, 0, text.data(), length, result.data(), size) != size) {
-    throw std::runtime_error("MultiByteToWideChar failed");
-  }
-  return result;
+  out.resize(static_cast<size_t>(size));
 }
 
 }  // namespace
 
-std::wstring Widen(std::string_view text) { return WidenFrom(kCodePage, text); }
+void WidenInto(std::string_view text, std::wstring& out) { WidenFromInto(kCodePage, text, out); }
+
+std::wstring Widen(std::string_view text) {
+  std::wstring result;
+  WidenInto(text, result);
+  return result;
+}
 
 std::optional<std::string> NarrowExact(std::wstring_view text) {
   BOOL usedDefault = FALSE;
-  std::string result = Narrow(kCodePage, text, WC_NO_BEST_FIT_CHARS, &usedDefault);
+  std::string result;
+  AppendNarrow(kCodePage, text, WC_NO_BEST_FIT_CHARS, &usedDefault, result);
   if (usedDefault) return std::nullopt;
   return result;
 }
 
-std::string NarrowLossy(std::wstring_view text) { return Narrow(kCodePage, text, WC_NO_BEST_FIT_CHARS, nullptr); }
+std::string NarrowLossy(std::wstring_view text) {
+  std::string result;
+  AppendNarrowLossy(text, result);
+  return result;
+}
 
-std::string ToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text, 0, nullptr); }
+void AppendNarrowLossy(std::wstring_view text, std::string& out) {
+  AppendNarrow(kCodePage, text, WC_NO_BEST_FIT_CHARS, nullptr, out);
+}
 
-std::wstring FromUtf8(std::string_view text) { return WidenFrom(CP_UTF8, text); }
+std::string ToUtf8(std::wstring_view text) {
+  std::string result;
+  AppendNarrow(CP_UTF8, text, 0, nullptr, result);
+  return result;
+}
+
+std::wstring FromUtf8(std::string_view text) {
+  std::wstring result;
+  WidenFromInto(CP_UTF8, text, result);
+  return result;
+}

@@ -119,23 +119,31 @@ class ScopedFind {
 
 }  // namespace
 
+const std::wstring& Win32Disk::SystemPathOf(const std::string& path) {
+  if (path != lastPath_) {
+    lastSystemPath_ = SystemPath(path);
+    lastPath_ = path;
+  }
+  return lastSystemPath_;
+}
+
 bool Win32Disk::FileExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(SystemPathOf(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool Win32Disk::DirectoryExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(SystemPathOf(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 int32_t Win32Disk::FileGetAttr(const std::string& path) {
   // INVALID_FILE_ATTRIBUTES is all bits set, which reads as -1.
-  return static_cast<int32_t>(::GetFileAttributesW(SystemPath(path).c_str()));
+  return static_cast<int32_t>(::GetFileAttributesW(SystemPathOf(path).c_str()));
 }
 
 uint32_t Win32Disk::FileSetAttr(const std::string& path, uint32_t attributes) {
-  if (::SetFileAttributesW(SystemPath(path).c_str(), attributes)) return 0;
+  if (::SetFileAttributesW(SystemPathOf(path).c_str(), attributes)) return 0;
   return ::GetLastError();
 }
 

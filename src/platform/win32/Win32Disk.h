@@ -31,6 +31,12 @@ class Win32Disk final : public Disk {
   void Pause(int milliseconds) override;
 
  private:
+  // The system's form of the path asked about last: the pass reads an item's
+  // attributes and may then write them, and one conversion serves both.
+  const std::wstring& SystemPathOf(const std::string& path);
+
+  std::string lastPath_;
+  std::wstring lastSystemPath_;
   // Numbers this run's temporary files; the process id in the name keeps
   // other runs apart.
   uint32_t tempCounter_ = 0;

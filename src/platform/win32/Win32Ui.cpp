@@ -33,6 +33,12 @@ constexpr size_t kLongestPath = 32768;
 // Room for thousands of names picked at once.
 constexpr size_t kFileNamesCapacity = 1 << 18;
 
+// Often enough that a window being uncovered is repainted without a visible
+// wait, well within the 5 s after which Windows takes a window for hung.
+constexpr ULONGLONG kLetInEveryMs = 50;
+// A window that keeps asking to be painted must not hold the pass up.
+constexpr int kMostPaintsAtOnce = 64;
+
 }  // namespace
 
 Win32Ui::Win32Ui(HWND owner) : owner_(owner), title_(TitleFromProgramPath(ProgramFilePathWide())) {}
@@ -97,4 +103,38 @@ std::optional<ShellNames> Win32Ui::OpenFiles() {
 void Win32Ui::ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) {
   // As ShowMessage: OK is the only answer.
   ::MessageBoxW(owner_, RefusalText(line, names).c_str(), title_.c_str(), MB_OK);
+}
+
+void Win32Ui::StayResponsive() {
+  const ULONGLONG now = ::GetTickCount64();
+  if (now - lastLetIn_ < kLetInEveryMs) return;
+  lastLetIn_ = now;
+  lettingMessagesIn_ = true;
+  // Whatever the messages let in do, the flag must not outlive this call.
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{lettingMessagesIn_};
+  MSG message{};
+  // Asking for sent messages alone delivers them and returns none; posted
+  // messages and input are not looked at and stay queued.
+  ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  for (int i = 0; i < kMostPaintsAtOnce; ++i) {
+    if (!::PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT)) break;
+    ::DispatchMessageW(&message);
+  }
+}
+
+void Win32Ui::BlockShutdown(const std::string& reason) {
+  // The answer to the session's end is what holds it up; a reason the system
+  // does not take (Wine has none to show) changes nothing about that.
+  (void)::ShutdownBlockReasonCreate(owner_, Widen(reason).c_str());
+  shutdownBlocked_ = true;
+}
+
+void Win32Ui::UnblockShutdown() {
+  if (!shutdownBlocked_) return;
+  shutdownBlocked_ = false;
+  // As above: nothing else depends on the system having taken it.
+  (void)::ShutdownBlockReasonDestroy(owner_);
 }

@@ -23,6 +23,13 @@ class Win32Ui final : public Ui {
   std::optional<ShellNames> OpenFiles() override;
 
   void ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) override;
+  void StayResponsive() override;
+  void BlockShutdown(const std::string& reason) override;
+  void UnblockShutdown() override;
+
+  // True while StayResponsive lets the system's messages in: what they ask
+  // for arrives in the middle of a command.
+  bool LettingMessagesIn() const { return lettingMessagesIn_; }
 
   // The title of every box: the program file's name without its extension.
   const std::wstring& Title() const { return title_; }
@@ -30,4 +37,7 @@ class Win32Ui final : public Ui {
  private:
   HWND owner_;
   std::wstring title_;
+  ULONGLONG lastLetIn_ = 0;
+  bool lettingMessagesIn_ = false;
+  bool shutdownBlocked_ = false;
 };

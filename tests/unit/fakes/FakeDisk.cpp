@@ -257,6 +257,7 @@ bool FakeDisk::DirectoryExists(const std::string& path) {
 }
 
 int32_t FakeDisk::FileGetAttr(const std::string& path) {
+  ++existenceTests;
   if (OperationFails(path)) return -1;
   const Node* node = Find(path);
   return node == nullptr ? -1 : static_cast<int32_t>(node->attributes);

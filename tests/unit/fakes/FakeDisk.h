@@ -69,7 +69,9 @@ class FakeDisk : public Disk {
   std::vector<size_t> writeSizes;
   std::vector<std::pair<std::string, uint32_t>> attributeWrites;
   std::vector<int> pauses;
-  int existenceTests = 0;  // FileExists and DirectoryExists calls
+  // FileExists, DirectoryExists and FileGetAttr calls: every look at whether
+  // an item is there.
+  int existenceTests = 0;
 
   // Disk
   bool FileExists(const std::string& path) override;

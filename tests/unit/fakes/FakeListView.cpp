@@ -1,5 +1,6 @@
 #include "fakes/FakeListView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -9,9 +10,29 @@ void FakeListView::SetWidth(const std::string& text, int pixels) { widths_.empla
 
 std::string FakeListView::Line(int index) { return lines.at(static_cast<size_t>(index)); }
 
-void FakeListView::SetLine(int index, const std::string& text) { lines.at(static_cast<size_t>(index)) = text; }
+void FakeListView::Changed() {
+  if (updateDepth == 0) ++changesWhileDrawing;
+}
+
+void FakeListView::SetLine(int index, const std::string& text) {
+  Changed();
+  lines.at(static_cast<size_t>(index)) = text;
+}
+
+void FakeListView::Append(const std::string& text) {
+  Changed();
+  lines.push_back(text);
+}
+
+void FakeListView::CallBetweenRows(const BetweenRows& betweenRows) {
+  ++betweenRowsCalls;
+  if (betweenRows) betweenRows();
+}
 
 void FakeListView::Delete(int index) {
+  Changed();
+  ++deleteCalls;
+  if (index < 0 || index >= Count()) throw std::out_of_range("FakeListView::Delete");
   lines.erase(lines.begin() + index);
   if (index == selected)
     selected = -1;
@@ -19,7 +40,32 @@ void FakeListView::Delete(int index) {
     --selected;
 }
 
+void FakeListView::DeleteRows(const std::vector<int>& rows, const BetweenRows& betweenRows) {
+  Changed();
+  ++deleteCalls;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] < 0 || rows[i] >= Count() || (i > 0 && rows[i] <= rows[i - 1]))
+      throw std::out_of_range("FakeListView::DeleteRows wants ascending rows of the list");
+  }
+  if (rows.empty()) return;
+  std::vector<std::string> kept;
+  int keptSelection = -1;
+  size_t next = 0;
+  for (int row = 0; row < Count(); ++row) {
+    if (row > 0) CallBetweenRows(betweenRows);
+    if (next < rows.size() && rows[next] == row) {
+      ++next;
+      continue;
+    }
+    if (row == selected) keptSelection = static_cast<int>(kept.size());
+    kept.push_back(lines[static_cast<size_t>(row)]);
+  }
+  lines = std::move(kept);
+  selected = keptSelection;
+}
+
 void FakeListView::Clear() {
+  Changed();
   lines.clear();
   selected = -1;
 }
@@ -31,16 +77,19 @@ void FakeListView::FailAtRow(int rows, std::function<void()> thrower) {
   thrower_ = std::move(thrower);
 }
 
-void FakeListView::SetText(const std::string& text) {
+void FakeListView::SetText(const std::string& text, const BetweenRows& betweenRows) {
+  Changed();
   std::vector<std::string> split = SplitListText(text);
   Clear();
-  for (std::string& line : split) {
+  for (size_t i = 0; i < split.size(); ++i) {
+    if (i > 0) CallBetweenRows(betweenRows);
     if (Count() == failAtRow_ && thrower_) thrower_();
-    lines.push_back(std::move(line));
+    lines.push_back(std::move(split[i]));
   }
 }
 
 void FakeListView::Select(int index) {
+  Changed();
   if (index < -1 || index >= Count()) throw std::out_of_range("FakeListView::Select");
   selected = index;
 }
@@ -51,7 +100,17 @@ int FakeListView::TextWidth(const std::string& text) {
   return 7 * static_cast<int>(text.size());
 }
 
+int FakeListView::WidestLineWidth(const BetweenRows& betweenRows) {
+  int widest = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) CallBetweenRows(betweenRows);
+    widest = std::max(widest, TextWidth(lines[i]));
+  }
+  return widest;
+}
+
 void FakeListView::SetHorizontalExtent(int pixels) {
+  Changed();
   extent = pixels;
   extentWrites.push_back(pixels);
 }

@@ -8,7 +8,8 @@
 
 // A list box in memory. Widths are 7 px per byte unless a test sets a width
 // for a whole text. Selection follows the list box: deleting the selected row
-// leaves none selected, deleting a row above it moves it up.
+// leaves none selected, deleting a row above it moves it up. Operations over
+// many rows call back between every two rows, as the real one does.
 class FakeListView : public ListView {
  public:
   std::vector<std::string> lines;
@@ -16,6 +17,11 @@ class FakeListView : public ListView {
   int extent = 0;
   int focusCount = 0;
   std::vector<int> extentWrites;
+  int deleteCalls = 0;      // Delete and DeleteRows calls
+  int betweenRowsCalls = 0;  // how often an operation over many rows called back
+  int updateDepth = 0;       // open BeginUpdate calls
+  // Changes to the rows, the selection or the extent made while drawing was on.
+  int changesWhileDrawing = 0;
 
   void SetWidth(const std::string& text, int pixels);
   // Failure injection: SetText takes `rows` rows, then calls `thrower` (which
@@ -26,18 +32,25 @@ class FakeListView : public ListView {
   int Count() override { return static_cast<int>(lines.size()); }
   std::string Line(int index) override;
   void SetLine(int index, const std::string& text) override;
-  void Append(const std::string& text) override { lines.push_back(text); }
+  void Append(const std::string& text) override;
   void Delete(int index) override;
+  void DeleteRows(const std::vector<int>& rows, const BetweenRows& betweenRows) override;
   void Clear() override;
   std::string Text() override;
-  void SetText(const std::string& text) override;
+  void SetText(const std::string& text, const BetweenRows& betweenRows) override;
   int Selected() override { return selected; }
   void Select(int index) override;
   int TextWidth(const std::string& text) override;
+  int WidestLineWidth(const BetweenRows& betweenRows) override;
   void SetHorizontalExtent(int pixels) override;
   void Focus() override { ++focusCount; }
+  void BeginUpdate() override { ++updateDepth; }
+  void EndUpdate() override { --updateDepth; }
 
  private:
+  void CallBetweenRows(const BetweenRows& betweenRows);
+  void Changed();
+
   std::vector<std::pair<std::string, int>> widths_;
   int failAtRow_ = -1;
   std::function<void()> thrower_;

@@ -17,6 +17,9 @@ class FakeUi : public Ui {
   std::vector<std::string> shellOpens;
   std::vector<std::string> browseCaptions;
   int fileDialogs = 0;
+  int stayResponsiveCalls = 0;
+  // "block <reason>" and "unblock", in order.
+  std::vector<std::string> shutdownCalls;
   // Answers; an empty queue cancels.
   std::deque<std::optional<ShellNames>> folderAnswers;
   std::deque<std::optional<ShellNames>> fileAnswers;
@@ -49,6 +52,9 @@ class FakeUi : public Ui {
   void ShowRefusedNames(const std::string& line, const std::vector<std::string>& names) override {
     refusals.push_back({line, names});
   }
+  void StayResponsive() override { ++stayResponsiveCalls; }
+  void BlockShutdown(const std::string& reason) override { shutdownCalls.push_back("block " + reason); }
+  void UnblockShutdown() override { shutdownCalls.push_back("unblock"); }
 };
 
 // The window's lock-state controls as plain values.
