@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 all_targets=(list_file password_file commands)
-usage() { echo "usage: scripts/fuzz.sh ${all_targets[*]// /|}|all SECONDS [WORKERS]" >&2; exit 2; }
+usage() { echo "usage: scripts/fuzz.sh list_file|password_file|commands|all SECONDS [WORKERS]" >&2; exit 2; }
 [ $# -ge 2 ] || usage
 case "$1" in
   all) targets=("${all_targets[@]}") ;;
@@ -27,12 +27,17 @@ declare -A max_len=([list_file]=30000 [password_file]=400 [commands]=1024)
 
 scripts/install-deps.sh || exit 1
 jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
-cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$jobs" >/dev/null || exit 1
-
 out=build/fuzz
+mkdir -p "$out/logs"
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j"$jobs"; } >"$out/logs/build.log" 2>&1; then
+  tail -n 30 "$out/logs/build.log"
+  echo "fuzz: the build failed (log $out/logs/build.log)"
+  exit 1
+fi
+
 pids=()
 for target in "${targets[@]}"; do
-  mkdir -p "$out/corpus/$target" "$out/findings/$target" "$out/logs"
+  mkdir -p "$out/corpus/$target" "$out/findings/$target"
   fork=()
   [ "$workers" -gt 1 ] && fork=(-fork="$workers")
   # An allocation of more than 512 MB counts as a fault: nothing here needs
