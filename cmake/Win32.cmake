@@ -107,6 +107,22 @@ foreach(test_source ${OMBRIX_WIN32_TESTS})
   endif()
 endforeach()
 
+# Items that are there but cannot be read need a folder that refuses the
+# test: run.sh makes one and runs the test without root's right to pass over
+# permissions.
+add_executable(unreadable_item_test tests/win32/unreadable/unreadable_item_test.cpp ${OMBRIX_WIN32_TEST_SUPPORT}
+                                    ${OMBRIX_RESOURCES})
+target_include_directories(unreadable_item_test PRIVATE tests/win32)
+target_link_libraries(unreadable_item_test PRIVATE ombrix_win32 ${OMBRIX_GTEST_LIBS})
+if(MINGW)
+  target_link_options(unreadable_item_test PRIVATE -static)
+endif()
+if(CMAKE_CROSSCOMPILING)
+  add_test(NAME win32.unreadable_item_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/win32/unreadable/run.sh
+                                                   ${OMBRIX_WINE_DIR} $<TARGET_FILE:unreadable_item_test>)
+  set_tests_properties(win32.unreadable_item_test PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK desktop TIMEOUT 300)
+endif()
+
 # The kill-while-saving test starts this console program beside itself: it
 # saves a large list forever, until the test kills it.
 add_executable(save_kill_child tests/win32/save_kill_child.cpp)

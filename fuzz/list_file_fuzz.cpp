@@ -65,7 +65,7 @@ void GiveEarlierState(ProgramState& state) {
 }
 
 void CheckRefusedLoad(World& world, const std::string& bytes) {
-  REQUIRE(world.state.ListFileUnread);
+  REQUIRE(world.state.ListIncomplete);
   REQUIRE(world.list.lines.empty());
   REQUIRE(world.list.extentWrites.empty());
   REQUIRE(world.state.SavedWidth == 33 && world.state.WidestWidth == 44);
@@ -83,7 +83,7 @@ void CheckRefusedLoad(World& world, const std::string& bytes) {
 
 void CheckLoaded(World& world, const std::string& bytes) {
   const ProgramState& state = world.state;
-  REQUIRE(!state.ListFileUnread);
+  REQUIRE(!state.ListIncomplete);
   REQUIRE(TransfersFitTheBlock(world.disk.readSizes));
   const std::vector<std::string> rows = reference::RowsOfFile(bytes);
   REQUIRE(world.list.lines == rows);

@@ -268,7 +268,7 @@ bool TForm1::Guarded(Command&& command) {
   // then, so no second command may start on it.
   if (runningCommands_ > 0 && ui_->LettingMessagesIn()) return false;
   ++runningCommands_;
-  const bool ok = RunGuarded(platform_->ui, std::forward<Command>(command));
+  const bool ok = RunGuarded(platform_->ui, state_, std::forward<Command>(command));
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;
@@ -544,7 +544,7 @@ void TForm1::mmvClick() {
   // request as it would lose the click.
   ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
-void TForm1::mmsClick() { SaveList(state_, *platform_); }
+void TForm1::mmsClick() { SaveListCommand(state_, *platform_); }
 void TForm1::mmuClick() { DeleteSelected(state_, *platform_); }
 void TForm1::mmuvClick() { DeleteAll(state_, *platform_); }
 void TForm1::mmoClick() { UndoChanges(state_, *platform_); }

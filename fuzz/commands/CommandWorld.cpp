@@ -57,6 +57,13 @@ void CommandWorld::Restart() {
   emptiedListUnsaved = false;
 }
 
+void CommandWorld::LimitListBox(int rows) {
+  list.FailAtRow(rows, [this] {
+    ++refusedRows;
+    throw ListBoxFull();
+  });
+}
+
 std::string CommandWorld::DataFolder() const { return DataFolderPath(kProgramDir); }
 
 void CommandWorld::MakeForeignFile(uint8_t pick) {

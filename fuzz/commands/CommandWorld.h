@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,15 @@ class RecordingListView : public FakeListView {
  public:
   std::vector<int> replaced;
   void SetLine(int index, const std::string& text) override {
-    replaced.push_back(index);
     FakeListView::SetLine(index, text);
+    replaced.push_back(index);
   }
+};
+
+// What the list box throws when it has no room for another row.
+class ListBoxFull : public std::runtime_error {
+ public:
+  ListBoxFull() : std::runtime_error("the list box cannot take another row") {}
 };
 
 // One run of the program on a disk that outlives it: the program's state, its
@@ -39,6 +46,8 @@ struct CommandWorld {
   // their name is one of a killed save's temporary files, which the program
   // removes, or anything else, which it must leave alone.
   std::map<std::string, bool> foreignFiles;
+  // How often the list box has refused a row.
+  int refusedRows = 0;
 
   // A first run (nothing on disk but the program's folder), or a user's
   // machine with a password "pw", a saved list (with an item gone and two
@@ -51,6 +60,8 @@ struct CommandWorld {
   std::string DataFolder() const;
   // Puts one of a few files into the data folder, when it is there.
   void MakeForeignFile(uint8_t pick);
+  // From now on the list box takes no row beyond `rows` (none: no limit).
+  void LimitListBox(int rows);
   // False for a path on a volume that is unplugged now.
   bool Reachable(const std::string& path) const;
   // Whether the pass at unlock or undo may drop this row: an entry of a kind

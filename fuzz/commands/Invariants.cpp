@@ -1,6 +1,7 @@
 #include "commands/Invariants.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -54,8 +55,9 @@ bool KeptAllButDroppable(CommandWorld& world, const Rows& kept, const Rows& from
   return k == kept.size();
 }
 
+// What the item's attributes are, past any failure planned for reads.
 bool IsHiddenNow(CommandWorld& world, const std::string& path) {
-  return IsHiddenOnDisk(world.disk.FileGetAttr(path));
+  return IsHiddenOnDisk(world.disk.FakeDisk::ReadAttributes(path).attributes);
 }
 
 // After a pass with nothing failing: every listed item on a volume that
@@ -86,7 +88,7 @@ void CheckNoAttributeWrites(const Snapshot& before, const Snapshot& after) {
 // list as it stood, under the width the program kept.
 void CheckListFileVersion(const Snapshot& before, const Snapshot& after, const StepRecord& step) {
   const bool saves = step.kind == StepKind::Save || step.kind == StepKind::Close || step.kind == StepKind::ChangePassword;
-  const bool due = before.state.ListModified && !before.state.ListFileUnread;
+  const bool due = before.state.ListModified && !before.state.ListIncomplete;
   if (!saves || !due) {
     REQUIRE(after.listFile == before.listFile);
     return;
@@ -110,7 +112,7 @@ void CheckListFileVersion(const Snapshot& before, const Snapshot& after, const S
 // Whenever the program holds its list unmodified, the list file holds that
 // list: a change it forgot to mark would be lost at the close.
 void CheckUnmodifiedListIsOnDisk(const Snapshot& after) {
-  if (after.locked || after.state.ListModified || after.state.ListFileUnread) return;
+  if (after.locked || after.state.ListModified || after.state.ListIncomplete) return;
   REQUIRE(RowsOf(after.listFile) == after.rows);
   if (after.rows.empty() || !after.listFile) return;
   REQUIRE(reference::HeaderValue(*after.listFile) == after.state.WidestWidth);
@@ -125,7 +127,7 @@ void CheckUnlock(CommandWorld& world, const Snapshot& before, const Snapshot& af
     CheckNoAttributeWrites(before, after);
     return;
   }
-  const bool struck = after.struck != before.struck;
+  const bool injected = after.struck != before.struck || after.refusedRows != before.refusedRows;
   const bool pending = before.state.PasswordChangePending;
   const std::string stored = reference::Scrambled(typed.substr(0, 100));
   // Only the stored text itself: a longer one of which it is the start is wrong.
@@ -133,7 +135,7 @@ void CheckUnlock(CommandWorld& world, const Snapshot& before, const Snapshot& af
   const bool mayOpen = pending || !before.passwordFile || rightText;
   const bool opened = !after.locked;
   REQUIRE(!opened || mayOpen);
-  if (!struck) REQUIRE(opened == mayOpen);
+  if (!injected) REQUIRE(opened == mayOpen);
 
   // The password file: stored when there was none or a change was pending,
   // deleted when damaged, else as it was; a pending change whose store failed
@@ -144,16 +146,21 @@ void CheckUnlock(CommandWorld& world, const Snapshot& before, const Snapshot& af
   if (!stores && ValidPasswordFile(before.passwordFile)) REQUIRE(after.passwordFile == before.passwordFile);
   if (!stores && !ValidPasswordFile(before.passwordFile) && !step.failed) REQUIRE(!after.passwordFile);
 
-  // Locked again with an error shown but none thrown: the list could not be
+  // Locked again with a failure shown but none thrown: the list could not be
   // loaded, and no save may replace it now.
-  if (!opened && !step.failed && after.fileErrors > before.fileErrors) REQUIRE(after.state.ListFileUnread);
+  bool loadFailed = after.fileErrors > before.fileErrors;
+  for (size_t i = before.messages; i < world.ui.messages.size(); ++i)
+    loadFailed = loadFailed || world.ui.messages[i].rfind(kListNotLoadedLine, 0) == 0;
+  if (!opened && !step.failed && loadFailed) REQUIRE(after.state.ListIncomplete);
   if (!opened) return;
 
   world.emptiedListUnsaved = false;
-  REQUIRE(!after.state.ListFileUnread);
+  // A pass that failed half-way leaves fewer rows than it meant to, and the
+  // list file, which no save may touch now, holds them all.
+  if (after.state.ListIncomplete) return;
   REQUIRE(KeptAllButDroppable(world, after.rows, RowsOf(before.listFile)));
   if (after.rows.size() != RowsOf(before.listFile).size()) REQUIRE(after.state.ListModified);
-  if (!struck) CheckDiskFollowsRows(world, after.rows);
+  if (!injected) CheckDiskFollowsRows(world, after.rows);
 }
 
 // Hide and show replace at most the selected row, keeping its path and kind,
@@ -195,8 +202,10 @@ void CheckUndo(CommandWorld& world, const Snapshot& before, const Snapshot& afte
     CheckNoAttributeWrites(before, after);
     return;
   }
-  REQUIRE(KeptAllButDroppable(world, after.rows, reference::RowsOfText(before.state.SavedListText)));
   REQUIRE(after.state.ListModified);
+  // Put back in part, the list is incomplete and never saved.
+  if (after.state.ListIncomplete) return;
+  REQUIRE(KeptAllButDroppable(world, after.rows, reference::RowsOfText(before.state.SavedListText)));
   if (after.struck == before.struck) CheckDiskFollowsRows(world, after.rows);
 }
 
@@ -226,9 +235,10 @@ void CheckAdd(const Snapshot& before, const Snapshot& after, const StepRecord& s
   if (step.kind != StepKind::AddFiles) REQUIRE(after.rows.size() <= before.rows.size() + 1);
 }
 
-// A new run starts from the list file: it must hold the list as it was.
+// A new run starts from the list file: it must hold the list as it was (or,
+// for a list the window held only in part, as the file held it).
 void CheckClosed(const Snapshot& before, const Snapshot& after, bool emptiedListUnsaved) {
-  if (before.locked) {
+  if (before.locked || before.state.ListIncomplete) {
     if (!emptiedListUnsaved) REQUIRE(RowsOf(after.listFile) == RowsOf(before.listFile));
     return;
   }
@@ -243,24 +253,40 @@ void CheckChangePassword(CommandWorld& world, const Snapshot& before, const Snap
     return;
   }
   REQUIRE(after.state.PasswordChangePending);
-  if (!before.rows.empty()) REQUIRE(RowsOf(after.listFile) == before.rows);
+  if (!before.rows.empty() && !before.state.ListIncomplete) REQUIRE(RowsOf(after.listFile) == before.rows);
   world.emptiedListUnsaved = before.rows.empty() && before.state.ListModified;
 }
 
-// A failure that is not a file error is a fault of the program, which the
-// event boundary reports with one of its own lines.
+bool ReportsInternalError(const std::string& message) {
+  return message.rfind(kCommandAbortedLine, 0) == 0 || message.rfind(kListNotLoadedLine, 0) == 0;
+}
+
+// A failure that is neither a file error nor a row the list box refused is a
+// fault of the program, which the event boundary reports with a line of its
+// own and the exception's text.
 void CheckNoInternalError(const CommandWorld& world, const Snapshot& before) {
+  if (world.refusedRows != before.refusedRows) return;
   for (size_t i = before.messages; i < world.ui.messages.size(); ++i) {
     const std::string& message = world.ui.messages[i];
-    REQUIRE(message.rfind(kCommandAbortedLine, 0) != 0 && message.rfind(kListNotLoadedLine, 0) != 0);
+    if (ReportsInternalError(message)) std::fprintf(stderr, "reported: %s\n", message.c_str());
+    REQUIRE(!ReportsInternalError(message));
   }
+}
+
+// Injected failures are what may leave the list view short of entries; only
+// a load that succeeds, or a new run, makes it whole again.
+void CheckIncompleteList(const Snapshot& before, const Snapshot& after, const StepRecord& step) {
+  const bool injected = after.struck != before.struck || after.refusedRows != before.refusedRows;
+  if (after.state.ListIncomplete && !before.state.ListIncomplete) REQUIRE(injected && !step.restarted);
+  if (before.state.ListIncomplete && !after.state.ListIncomplete)
+    REQUIRE(step.restarted || (step.kind == StepKind::Unlock && !after.locked));
 }
 
 // Whether the step has just saved the list or opened it with nothing
 // failing, after which no temporary file of a save may be left.
 bool CleanedUp(const Snapshot& before, const Snapshot& after, const StepRecord& step) {
   if (step.failed || after.struck != before.struck) return false;
-  const bool saveDue = before.state.ListModified && !before.state.ListFileUnread;
+  const bool saveDue = before.state.ListModified && !before.state.ListIncomplete;
   switch (step.kind) {
     case StepKind::Unlock: return before.locked && !after.locked;
     case StepKind::Save: return saveDue;
@@ -306,6 +332,7 @@ Snapshot TakeSnapshot(CommandWorld& world) {
   snapshot.emptiedListUnsaved = world.emptiedListUnsaved;
   snapshot.messages = world.ui.messages.size();
   snapshot.fileErrors = world.ui.fileErrors.size();
+  snapshot.refusedRows = world.refusedRows;
   return snapshot;
 }
 
@@ -319,6 +346,7 @@ void CheckStep(CommandWorld& world, const Snapshot& before, const StepRecord& st
   // the new one.
   REQUIRE(after.passwordFile == before.passwordFile || step.kind == StepKind::Unlock || step.kind == StepKind::World);
   CheckNoInternalError(world, before);
+  CheckIncompleteList(before, after, step);
   CheckDataFolder(world, before, after, step);
 
   switch (step.kind) {

@@ -22,6 +22,7 @@ struct Snapshot {
   bool emptiedListUnsaved = false;
   size_t messages = 0;
   size_t fileErrors = 0;
+  int refusedRows = 0;
 };
 
 Snapshot TakeSnapshot(CommandWorld& world);

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "app/CommandTable.h"
+#include "app/EventBoundary.h"
 #include "app/Form1Handlers.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
+#include "list/SessionEnd.h"
 #include "list/Undo.h"
 #include "open/OpenEntry.h"
 #include "platform/FileError.h"
@@ -24,6 +26,7 @@ enum class Op : uint8_t {
   ClickRow,
   Drop,
   CloseBox,
+  SessionEnd,
   Kill,
   TypePassword,
   TimerFires,
@@ -35,6 +38,7 @@ enum class Op : uint8_t {
   ClearFaults,
   SpoilPasswordFile,
   MakeForeignFile,
+  LimitListBox,
   Count,
 };
 
@@ -114,15 +118,11 @@ bool InDataFolder(const CommandWorld& world, const std::string& path) {
   return path.size() >= folder.size() && path.compare(0, folder.size(), folder) == 0;
 }
 
-// The window's event boundary, which shows a file error in the error box. Any
-// other exception is a fault of the program and ends the run.
+// As the window runs a command: behind the program's event boundary, which
+// reports whatever the command throws.
 template <class Command>
-void Guarded(StepRecord& record, Command command) {
-  try {
-    command();
-  } catch (const FileError&) {
-    record.failed = true;
-  }
+void Guarded(CommandWorld& world, StepRecord& record, Command command) {
+  record.failed = !RunGuarded(world.ui, world.state, command);
 }
 
 void CloseAndStartAgain(CommandWorld& world, StepRecord& record) {
@@ -143,7 +143,7 @@ class SessionHandlers final : public Form1Handlers {
   void mmcClick() override { HideSelected(state_, platform_); }
   void mmpClick() override { ShowSelected(state_, platform_); }
   void mmvClick() override { CloseAndStartAgain(world_, record_); }
-  void mmsClick() override { SaveList(state_, platform_); }
+  void mmsClick() override { SaveListCommand(state_, platform_); }
   void mmuClick() override { DeleteSelected(state_, platform_); }
   void mmuvClick() override { DeleteAll(state_, platform_); }
   void mmoClick() override { UndoChanges(state_, platform_); }
@@ -191,7 +191,7 @@ StepRecord RunCommand(CommandWorld& world, CommandId command, StepRecord record 
   const CommandHandler handler = RowOf(command).handler;
   if (handler == nullptr) return record;
   SessionHandlers handlers(world, record);
-  Guarded(record, [&] { (handlers.*handler)(); });
+  Guarded(world, record, [&] { (handlers.*handler)(); });
   return record;
 }
 
@@ -301,6 +301,11 @@ StepRecord RunWorldChange(CommandWorld& world, Op op, ByteReader& input) {
     case Op::MakeForeignFile:
       world.MakeForeignFile(input.Byte());
       break;
+    case Op::LimitListBox: {
+      const uint8_t rows = input.Byte();
+      world.LimitListBox(rows >= 0xC0 ? -1 : rows % 12);
+      break;
+    }
     default:
       break;
   }
@@ -355,12 +360,22 @@ StepRecord RunStep(CommandWorld& world, ByteReader& input) {
       record.kind = StepKind::Drop;
       ShellNames dropped;
       AddShellName(input, dropped, record);
-      Guarded(record, [&] { DropItem(world.state, world.platform, dropped, world.lock.locked); });
+      Guarded(world, record, [&] { DropItem(world.state, world.platform, dropped, world.lock.locked); });
       return record;
     }
     case Op::CloseBox:
       record.kind = StepKind::Close;
-      Guarded(record, [&] { CloseAndStartAgain(world, record); });
+      Guarded(world, record, [&] { CloseAndStartAgain(world, record); });
+      return record;
+    case Op::SessionEnd:
+      // Windows ends the session, and the program with it, once the list is
+      // saved; a failed save holds the end up.
+      record.kind = StepKind::Close;
+      Guarded(world, record, [&] {
+        if (!AnswerSessionEnd(world.state, world.platform, false)) return;
+        world.Restart();
+        record.restarted = true;
+      });
       return record;
     case Op::Kill:
       record.kind = StepKind::Kill;

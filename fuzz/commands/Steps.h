@@ -29,9 +29,10 @@ enum class StepKind {
 
 struct StepRecord {
   StepKind kind = StepKind::Nothing;
-  // The command ended with a file error, shown in the error box.
+  // The command ended with a failure, reported at the event boundary.
   bool failed = false;
-  // A new run of the program started (after a close or a kill).
+  // A new run of the program started (after a close, the session's end or a
+  // kill).
   bool restarted = false;
   // The text the unlock read, and the names a dialog or a drop offered.
   std::string typed;
@@ -42,7 +43,6 @@ const char* StepName(StepKind kind);
 
 // Reads one step from the input and runs it as the window would: keys
 // through the key router, menu items and buttons through the command table
-// and only while the window lets them be used, each command behind the event
-// boundary, where a file error ends it. Any other exception escapes: it is a
-// fault of the program.
+// and only while the window lets them be used, each command behind the
+// program's event boundary.
 StepRecord RunStep(CommandWorld& world, ByteReader& input);

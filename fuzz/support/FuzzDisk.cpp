@@ -62,6 +62,11 @@ uint32_t FuzzDisk::Strike(DiskCall call) {
   return 0;
 }
 
+AttributeRead FuzzDisk::ReadAttributes(const std::string& path) {
+  if (const uint32_t code = Strike(DiskCall::AttributeRead)) return AttributeRead{-1, code};
+  return FakeDisk::ReadAttributes(path);
+}
+
 uint32_t FuzzDisk::FileSetAttr(const std::string& path, uint32_t attributes) {
   if (const uint32_t code = Strike(DiskCall::AttributeWrite)) {
     attributeWrites.emplace_back(path, attributes);  // a refused write was still tried

@@ -8,11 +8,11 @@
 
 #include "fakes/FakeDisk.h"
 
-// The calls of the disk that can fail on a real machine. Existence tests and
-// attribute reads never fail: a false answer or -1 there is what a missing
-// item looks like, and the pass at unlock is entitled to drop its entry.
+// The calls of the disk that can fail on a real machine. Existence tests
+// never fail: a false answer there is what a missing item looks like.
 enum class DiskCall {
   Any,
+  AttributeRead,
   AttributeWrite,
   Delete,
   MakeFolder,
@@ -24,7 +24,7 @@ enum class DiskCall {
   Close,
   Replace,
 };
-inline constexpr int kDiskCallKinds = 11;
+inline constexpr int kDiskCallKinds = 12;
 
 // A planned failure: the calls of `call` pass `skip` times, then the next
 // `times` of them fail with `code` (times < 0: every one from then on). A
@@ -51,6 +51,7 @@ class FuzzDisk : public FakeDisk {
   // Decides whether this call of `call` fails; 0 when it runs.
   uint32_t Strike(DiskCall call);
 
+  AttributeRead ReadAttributes(const std::string& path) override;
   uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
   bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
   void MkDir(const std::string& path) override;

@@ -20,14 +20,16 @@ std::string CurrentFailureDetail() {
 
 }  // namespace
 
-void ReportCurrentFailure(Ui& ui, const char* line) noexcept {
+void ReportCurrentFailure(Ui& ui, const char* line, const char* secondLine) noexcept {
   try {
     try {
       throw;
     } catch (const FileError& error) {
       ui.ShowFileError(error);
     } catch (...) {
-      ui.ShowMessage(std::string(line) + "\n" + CurrentFailureDetail());
+      std::string text = line;
+      if (secondLine != nullptr) text = text + "\n" + secondLine;
+      ui.ShowMessage(text + "\n" + CurrentFailureDetail());
     }
   } catch (...) {
     // See the header: nothing is left that could tell the user.

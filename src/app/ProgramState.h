@@ -20,9 +20,11 @@ struct ProgramState {
   int32_t WidestWidth = 0;
   bool ListModified = false;
   bool PasswordChangePending = false;
-  // Set while a list file exists that the last unlock could not read: saving
-  // must not replace a list the user has not seen.
-  bool ListFileUnread = false;
+  // Set while the list view may lack entries of the list it stands for: the
+  // last unlock could not read the list file, or a change of many rows at
+  // once failed half-way. No save may write the list view then: only a load
+  // that succeeds clears it.
+  bool ListIncomplete = false;
 };
 
 // The data folder's name and the two files in it.

@@ -6,6 +6,8 @@
 #include "attributes/Attributes.h"
 #include "list/Entry.h"
 #include "list/ListWidth.h"
+#include "list/ManyRowsChange.h"
+#include "platform/FileError.h"
 #include "platform/HourglassCursor.h"
 
 namespace {
@@ -47,6 +49,12 @@ bool PresentAs(EntryKind kind, int32_t attributes) {
   return folder == (kind == EntryKind::Folder);
 }
 
+// Whether a read that found no item of the entry's kind says that the item is
+// gone: an item of the other kind stands there, or the system says there is
+// no such name. Any other failure (access denied, a sharing violation, a
+// device not ready) says nothing of the item, which may still be hidden there.
+bool SaysGone(const AttributeRead& read) { return read.attributes != -1 || MeansNoSuchItem(read.error); }
+
 }  // namespace
 
 std::optional<std::string> VolumeRoot(const std::string& path) {
@@ -82,15 +90,15 @@ void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) 
       const EntryKind kind = KindOf(text);
       if (kind == EntryKind::Neither) continue;
       const std::string path = PathOf(text);
-      const int32_t attributes = platform.disk.FileGetAttr(path);
-      if (!PresentAs(kind, attributes)) {
-        // An unplugged drive or an offline share must not cost the user the
-        // entries of everything hidden on it.
-        if (volumes.Reachable(path)) gone.push_back(i);
+      const AttributeRead read = platform.disk.ReadAttributes(path);
+      if (!PresentAs(kind, read.attributes)) {
+        // An unreadable item, an unplugged drive or an offline share must not
+        // cost the user the entries of what is hidden there.
+        if (SaysGone(read) && volumes.Reachable(path)) gone.push_back(i);
         continue;
       }
       const bool markedHidden = StateOf(text) == EntryState::Hidden;
-      const bool hiddenOnDisk = IsHiddenOnDisk(attributes);
+      const bool hiddenOnDisk = IsHiddenOnDisk(read.attributes);
       // A refused write leaves the item as it is; the pass goes on.
       if (markedHidden && !hiddenOnDisk)
         (void)platform.disk.FileSetAttr(path, kHiddenAttributes);
@@ -99,7 +107,7 @@ void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) 
     }
     if (!gone.empty()) {
       ListUpdate quiet(platform.list);
-      platform.list.DeleteRows(gone, stayResponsive);
+      ChangeManyRows(state, [&] { platform.list.DeleteRows(gone, stayResponsive); });
       RecomputeWidestWidth(state, platform.list, stayResponsive);
       state.ListModified = true;
       if (platform.list.Count() > 0) platform.list.Select(0);

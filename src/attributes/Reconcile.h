@@ -11,7 +11,10 @@ enum class FocusList { No, Yes };
 
 // One pass that makes the disk follow the list: entries whose item is gone
 // leave the list, every other item gets the attributes its marker states.
-// Entries on a volume that does not answer stay untouched.
+// Entries on a volume that does not answer stay untouched, and so do entries
+// whose item cannot be read for any reason but its absence. A failure while
+// the gone rows leave marks the list incomplete (ListIncomplete) and is
+// thrown on.
 void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus);
 
 // "C:\" for "C:\x\y", "\\server\share\" for "\\server\share\x"; nullopt for

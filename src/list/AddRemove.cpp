@@ -19,6 +19,9 @@ void ReportRefused(Ui& ui, const ShellNames& names) {
 void AppendEntry(ProgramState& state, ListView& list, const std::string& path, EntryKind kind) {
   const std::string entry = MakeEntry(path, kind, EntryState::Shown);
   list.Append(entry);
+  // Marked at once: should a later step of the command fail, the row in view
+  // is still saved rather than dropped without a word at the close.
+  state.ListModified = true;
   TrackEntryWidth(state, list, entry);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/EventBoundary.h"
 #include "files/SafeSave.h"
 #include "files/StaleTempFiles.h"
 #include "list/ListWidth.h"
@@ -74,9 +75,9 @@ std::vector<std::string_view> Transfers(std::string_view header, std::string_vie
 }
 
 void WriteListIfModified(ProgramState& state, Platform& platform) {
-  // The unread file holds entries the user has never seen in this run;
-  // writing the list view over it would lose them.
-  if (state.ListFileUnread) return;
+  // The list file holds entries that the list view lacks (an unread file,
+  // rows a failed change left out); writing the view over it would lose them.
+  if (state.ListIncomplete) return;
   if (!state.ListModified) return;
 
   Disk& disk = platform.disk;
@@ -103,16 +104,26 @@ void SaveList(ProgramState& state, Platform& platform) {
   platform.ui.UnblockShutdown();
 }
 
+void SaveListCommand(ProgramState& state, Platform& platform) {
+  // A save that does nothing shows nothing, as one that worked does: the user
+  // must hear that this one cannot.
+  if (state.ListIncomplete) {
+    platform.ui.ShowMessage(kListIncompleteLine);
+    return;
+  }
+  SaveList(state, platform);
+}
+
 void LoadList(ProgramState& state, Platform& platform) {
   // Until its rows are in the list view the file counts as unread, so that
   // whatever fails on the way (the file, memory, the list box) leaves no save
   // able to replace it.
-  state.ListFileUnread = true;
+  state.ListIncomplete = true;
   // A list of a million entries takes seconds to read and show.
   const BetweenRows stayResponsive = [&platform] { platform.ui.StayResponsive(); };
   std::optional<ListFileContents> contents = ReadListFile(platform.disk, state.ListFilePath, stayResponsive);
   if (!contents) {
-    state.ListFileUnread = false;
+    state.ListIncomplete = false;
     return;
   }
 
@@ -130,5 +141,5 @@ void LoadList(ProgramState& state, Platform& platform) {
   state.SavedWidth = contents->width;
   state.WidestWidth = contents->width;
   state.SavedListText = std::move(contents->text);
-  state.ListFileUnread = false;
+  state.ListIncomplete = false;
 }

@@ -4,12 +4,13 @@
 #include "attributes/Reconcile.h"
 #include "list/Entry.h"
 #include "list/ListWidth.h"
+#include "list/ManyRowsChange.h"
 #include "platform/HourglassCursor.h"
 
 void UndoChanges(ProgramState& state, Platform& platform) {
   if (!state.ListModified) return;
   const BetweenRows stayResponsive = [&platform] { platform.ui.StayResponsive(); };
-  platform.list.SetText(state.SavedListText, stayResponsive);
+  ChangeManyRows(state, [&] { platform.list.SetText(state.SavedListText, stayResponsive); });
   const int count = platform.list.Count();
   if (count == 0) return;
   {

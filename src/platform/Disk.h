@@ -11,6 +11,14 @@
 #undef DeleteFile
 #undef ReplaceFile
 
+// What one attribute read found.
+struct AttributeRead {
+  // The attribute value; -1 when the read failed.
+  int32_t attributes = -1;
+  // Why it failed: the system's error code; 0 when it did not.
+  uint32_t error = 0;
+};
+
 // An open file for reading. Closed when destroyed.
 class InputFile {
  public:
@@ -41,8 +49,10 @@ class Disk {
   // True for an existing file; a folder does not count.
   virtual bool FileExists(const std::string& path) = 0;
   virtual bool DirectoryExists(const std::string& path) = 0;
+  // One attribute read, with the system's reason when it fails.
+  virtual AttributeRead ReadAttributes(const std::string& path) = 0;
   // The attribute value, or -1 when the item cannot be read.
-  virtual int32_t FileGetAttr(const std::string& path) = 0;
+  int32_t FileGetAttr(const std::string& path) { return ReadAttributes(path).attributes; }
   // Writes the whole value; 0 on success, else the system's error code.
   virtual uint32_t FileSetAttr(const std::string& path, uint32_t attributes) = 0;
   // Deletes a file; false on failure (the code is in *error when given).

@@ -36,9 +36,11 @@ class FileError : public std::runtime_error {
   uint32_t code_;
 };
 
-// True when an open failed because there is no such file (nor its folder):
-// the one failure that means the file is absent rather than unreadable.
-inline bool IsMissingFile(const FileError& error) {
-  return error.Op() == FileOp::Open &&
-         (error.Code() == error_code::kFileNotFound || error.Code() == error_code::kPathNotFound);
+// True for the system's word that there is no such item (nor its folder): the
+// one failure that means an item is absent rather than unreadable.
+inline bool MeansNoSuchItem(uint32_t code) {
+  return code == error_code::kFileNotFound || code == error_code::kPathNotFound;
 }
+
+// True when an open failed because there is no such file.
+inline bool IsMissingFile(const FileError& error) { return error.Op() == FileOp::Open && MeansNoSuchItem(error.Code()); }

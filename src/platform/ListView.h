@@ -16,13 +16,16 @@ class ListView {
 
   virtual int Count() = 0;
   virtual std::string Line(int index) = 0;
-  // Replaces one line; a selected row stays selected.
+  // Replaces one line; a selected row stays selected. Throws when the new
+  // line cannot be added, with the old one still in place.
   virtual void SetLine(int index, const std::string& text) = 0;
   virtual void Append(const std::string& text) = 0;
   virtual void Delete(int index) = 0;
   // Deletes the given rows (ascending, each once) in one go, as deleting them
   // one by one from the last would: a deleted selected row leaves none
   // selected, a selected row below deleted ones moves up with its entry.
+  // The rows that stay may be put back one by one: throws when one cannot
+  // be, with only some of them in.
   virtual void DeleteRows(const std::vector<int>& rows, const BetweenRows& betweenRows) = 0;
   virtual void Clear() = 0;
   // Every line followed by CR LF.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,20 @@ TEST_F(AddRemove, DialogWithOnlySkippedNamesSelectsTheLastRowAndMarksTheList) {
   EXPECT_EQ(list.lines.size(), 2u);
   EXPECT_EQ(list.selected, 1);
   EXPECT_TRUE(state.ListModified);
+}
+
+// The list box may refuse a row half-way through the chosen files: the rows
+// already added are in view, so they must not be dropped at the close.
+TEST_F(AddRemove, DialogThatFailsHalfWayMarksTheRowsItAdded) {
+  GivenRows({"C:\\Ombrix" + kFolderShown}, 0);
+  ui.fileAnswers.push_back(Chosen({"C:\\a.txt", "C:\\Фото\\b.doc"}));
+  list.FailAtRow(2, [] { throw std::runtime_error("the list box cannot take another row"); });
+
+  EXPECT_THROW(AddFiles(state, platform), std::runtime_error);
+
+  EXPECT_EQ(list.lines, (Lines{"C:\\Ombrix" + kFolderShown, "C:\\a.txt" + kFileShown}));
+  EXPECT_TRUE(state.ListModified);
+  EXPECT_FALSE(state.ListIncomplete) << "every entry of the list is still in view";
 }
 
 TEST_F(AddRemove, CancelledDialogChangesNothing) {

@@ -26,12 +26,13 @@ class EventBoundary : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(EventBoundary, ReportsWhatTheCommandThrewAndLetsTheNextOneRun) {
   FakeUi ui;
-  EXPECT_FALSE(RunGuarded(ui, GetParam().command));
+  ProgramState state;
+  EXPECT_FALSE(RunGuarded(ui, state, GetParam().command));
   EXPECT_EQ(ui.messages, GetParam().messages);
   EXPECT_EQ(ui.fileErrors.size(), GetParam().fileErrors);
 
   bool ran = false;
-  EXPECT_TRUE(RunGuarded(ui, [&] { ran = true; }));
+  EXPECT_TRUE(RunGuarded(ui, state, [&] { ran = true; }));
   EXPECT_TRUE(ran);
   EXPECT_EQ(ui.messages.size() + ui.fileErrors.size(), 1u) << "a command that works shows nothing";
 }
@@ -51,6 +52,32 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.label; });
 
+// The user hears that the list will not be saved from the failure that left
+// it incomplete; every later failure is reported as any other.
+TEST(EventBoundaryAndTheList, SaysTheListWillNotBeSavedWhenTheFailureLeftItIncomplete) {
+  const std::string incomplete = "Список в окне неполон и не будет сохранён: файл списка останется прежним.";
+  struct Case {
+    const char* label;
+    bool incompleteBefore;
+    bool commandMarksIt;
+    std::string message;
+  } cases[] = {
+      {"left incomplete by this command", false, true, kAborted + "\n" + incomplete + "\nstd::bad_alloc"},
+      {"incomplete already", true, true, kAborted + "\nstd::bad_alloc"},
+      {"the list untouched", false, false, kAborted + "\nstd::bad_alloc"},
+  };
+  for (const Case& c : cases) {
+    FakeUi ui;
+    ProgramState state;
+    state.ListIncomplete = c.incompleteBefore;
+    EXPECT_FALSE(RunGuarded(ui, state, [&] {
+      if (c.commandMarksIt) state.ListIncomplete = true;
+      throw std::bad_alloc();
+    }));
+    EXPECT_EQ(ui.messages, Messages{c.message}) << c.label;
+  }
+}
+
 // A box that cannot be shown (no memory left even for its text) must not
 // carry the failure out through the window system.
 class UiThatCannotShow : public FakeUi {
@@ -61,9 +88,10 @@ class UiThatCannotShow : public FakeUi {
 
 TEST(EventBoundaryWithoutABox, StillStopsTheFailure) {
   UiThatCannotShow ui;
-  EXPECT_FALSE(RunGuarded(ui, [] { throw std::runtime_error("x"); }));
-  EXPECT_FALSE(RunGuarded(ui, [] { throw FileError(FileOp::Write, "C:\\a", 112); }));
-  EXPECT_TRUE(RunGuarded(ui, [] {}));
+  const ProgramState state;
+  EXPECT_FALSE(RunGuarded(ui, state, [] { throw std::runtime_error("x"); }));
+  EXPECT_FALSE(RunGuarded(ui, state, [] { throw FileError(FileOp::Write, "C:\\a", 112); }));
+  EXPECT_TRUE(RunGuarded(ui, state, [] {}));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "fakes/TestWorld.h"
 #include "gate/PasswordFile.h"
 #include "gate/Unlock.h"
-#include "list/Entry.h"
 #include "list/ListFile.h"
 #include "platform/ListText.h"
 
@@ -107,7 +106,7 @@ struct Scenario {
 // True when every command ran to its end.
 bool RunCommands(World& w, const Scenario& scenario) {
   for (const auto& command : scenario.commands) {
-    if (!RunGuarded(w.ui, [&] { command(w); })) return false;
+    if (!RunGuarded(w.ui, w.state, [&] { command(w); })) return false;
   }
   return true;
 }
@@ -125,14 +124,13 @@ void ExpectStateAgreesWithDisk(World& w) {
   if (w.view.locked) {
     EXPECT_TRUE(w.list.lines.empty()) << "a locked window shows no entries";
   } else {
-    EXPECT_FALSE(w.state.ListFileUnread) << "an open window has read its list";
+    EXPECT_FALSE(w.state.ListIncomplete) << "an open window has read its list";
     EXPECT_FALSE(w.state.PasswordChangePending);
-    // Rows leave only when their item looks gone: here that is the item
-    // whose existence test the fault made fail.
+    // Every listed item is there: a read that the fault made fail says
+    // nothing of its item, so no row may leave.
     for (const std::string& row : fileRows) {
-      if (std::find(w.list.lines.begin(), w.list.lines.end(), row) != w.list.lines.end()) continue;
-      EXPECT_TRUE(PathOf(row) == w.disk.FailedPath()) << "lost entry " << row.substr(0, 40);
-      EXPECT_TRUE(w.state.ListModified);
+      EXPECT_TRUE(std::find(w.list.lines.begin(), w.list.lines.end(), row) != w.list.lines.end())
+          << "lost entry " << row.substr(0, 40);
     }
     if (!w.state.ListModified) {
       EXPECT_TRUE(w.list.Text() == (listFile ? listFile->substr(4) : "")) << "unmodified, yet not what the file holds";
@@ -140,7 +138,7 @@ void ExpectStateAgreesWithDisk(World& w) {
   }
 
   const bool wasOpen = !w.view.locked;
-  ASSERT_TRUE(RunGuarded(w.ui, [&] { SaveList(w.state, w.platform); })) << "closing";
+  ASSERT_TRUE(RunGuarded(w.ui, w.state, [&] { SaveList(w.state, w.platform); })) << "closing";
   const std::optional<std::string> afterClose = w.File(w.state.ListFilePath);
   if (!wasOpen) {
     EXPECT_TRUE(afterClose == listFile) << "closing a locked window never touches the list file";

@@ -171,7 +171,7 @@ TEST_F(ListFileTest, LoadFillsTheListAndTheWidthsFromTheFile) {
   const Lines lines = {"C:\\A" + kFolderShown, "C:\\B.txt" + kFileHidden};
   GivenFile(Header(150) + CrLfText(lines));
   state.ListModified = true;
-  state.ListFileUnread = true;
+  state.ListIncomplete = true;
   Load();
   EXPECT_EQ(list.lines, lines);
   EXPECT_EQ(list.selected, 0);
@@ -180,7 +180,7 @@ TEST_F(ListFileTest, LoadFillsTheListAndTheWidthsFromTheFile) {
   EXPECT_EQ(state.WidestWidth, 150);
   EXPECT_EQ(state.SavedListText, CrLfText(lines));
   EXPECT_TRUE(state.ListModified) << "loading leaves ListModified as it was";
-  EXPECT_FALSE(state.ListFileUnread);
+  EXPECT_FALSE(state.ListIncomplete);
   EXPECT_TRUE(disk.Exists(state.ListFilePath));
 }
 
@@ -205,20 +205,20 @@ TEST_F(ListFileTest, AFileOfFourBytesOrFewerLoadsNothingAndStays) {
     SCOPED_TRACE(content.size());
     GivenFile(content);
     GivenEarlierState();
-    state.ListFileUnread = true;
+    state.ListIncomplete = true;
     Load();
     ExpectEarlierState();
-    EXPECT_FALSE(state.ListFileUnread);
+    EXPECT_FALSE(state.ListIncomplete);
     EXPECT_EQ(FileContent(), content);
   }
 }
 
 TEST_F(ListFileTest, NoListFileLoadsNothing) {
   GivenEarlierState();
-  state.ListFileUnread = true;
+  state.ListIncomplete = true;
   Load();
   ExpectEarlierState();
-  EXPECT_FALSE(state.ListFileUnread);
+  EXPECT_FALSE(state.ListIncomplete);
 }
 
 TEST_F(ListFileTest, FiveByteFileLoadsOneLineTooShortForAMarker) {
@@ -304,7 +304,7 @@ class UnreadListFile : public ListFileTest {
       EXPECT_EQ(error.Code(), code);
     }
     ExpectEarlierState();
-    EXPECT_TRUE(state.ListFileUnread);
+    EXPECT_TRUE(state.ListIncomplete);
   }
 
   // The list view as the relocked window leaves it, modified or not: no save
@@ -350,7 +350,7 @@ TEST_F(UnreadListFile, ALaterLoadThatSucceedsAllowsSavingAgain) {
   ExpectLoadFails(FileOp::Open, error_code::kSharingViolation);
 
   Load();
-  EXPECT_FALSE(state.ListFileUnread);
+  EXPECT_FALSE(state.ListIncomplete);
   EXPECT_EQ(list.lines, Lines{"C:\\Old" + kFolderShown});
 
   list.Append("C:\\New" + kFolderShown);
@@ -432,7 +432,7 @@ TEST_F(ListFileTest, FileOfMoreThan2GiBIsUnreadable) {
   }
   EXPECT_TRUE(huge.readSizes.empty());
   ExpectEarlierState();
-  EXPECT_TRUE(state.ListFileUnread);
+  EXPECT_TRUE(state.ListIncomplete);
 }
 
 }  // namespace

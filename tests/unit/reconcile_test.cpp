@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "attributes/Reconcile.h"
 #include "fakes/TestWorld.h"
 
@@ -224,6 +226,52 @@ TEST(Reconcile, OfflineShareKeepsItsEntriesAnOnlineShareLosesGoneOnes) {
   EXPECT_EQ(w.list.lines, Lines{offline});
   EXPECT_TRUE(w.disk.attributeWrites.empty());
 }
+
+// An entry leaves only when the system says that its item is not there; a
+// read that fails for another reason says nothing of an item that may well
+// be hidden there, so its entry and the item stay as they are.
+struct ReadFailureCase {
+  const char* label;
+  std::function<void(FakeDisk&, const std::string& path)> fail;
+  bool removed;
+  bool rootAsked;  // whether the pass had to ask if D: answers
+};
+
+class ReconcileReadFailure : public testing::TestWithParam<ReadFailureCase> {};
+
+TEST_P(ReconcileReadFailure, RemovesTheEntryOnlyWhenTheItemIsNotThere) {
+  const ReadFailureCase& c = GetParam();
+  TestWorld w;
+  w.disk.AddDrive("D:\\");
+  w.disk.AddFolder("D:\\Фото", 16);
+  w.disk.AddFile("D:\\a.txt", "", 32);
+  const Lines lines{"D:\\Фото" + marker::kFolderHidden, "D:\\a.txt" + marker::kFileHidden};
+  w.list.lines = lines;
+  for (const char* path : {"D:\\Фото", "D:\\a.txt"}) c.fail(w.disk, path);
+
+  ReconcileEntries(w.state, w.platform, FocusList::No);
+
+  EXPECT_EQ(w.list.lines, c.removed ? Lines{} : lines);
+  EXPECT_EQ(w.state.ListModified, c.removed);
+  EXPECT_TRUE(w.disk.attributeWrites.empty());
+  // Still one read per entry, and the root of D: asked once at most.
+  EXPECT_EQ(w.disk.existenceTests, 2 + (c.rootAsked ? 1 : 0));
+}
+
+ReadFailureCase FailingWith(const char* label, uint32_t code, bool removed) {
+  return {label, [code](FakeDisk& disk, const std::string& path) { disk.FailAttributeRead(path, code); }, removed,
+          removed};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ReconcileReadFailure,
+    testing::Values(FailingWith("FileNotFound", 2, true), FailingWith("PathNotFound", 3, true),
+                    FailingWith("AccessDenied", 5, false), FailingWith("SharingViolation", 32, false),
+                    FailingWith("DeviceNotReady", 21, false),
+                    ReadFailureCase{"VolumeUnreachable",
+                                    [](FakeDisk& disk, const std::string&) { disk.RemoveDrive("D:\\"); }, false,
+                                    true}),
+    [](const testing::TestParamInfo<ReadFailureCase>& info) { return info.param.label; });
 
 TEST(Reconcile, PathWithoutAVolumeRootIsJudgedByItsItem) {
   TestWorld w;

@@ -181,6 +181,23 @@ TEST(Undo, RefusedWritesLeaveTheRestoredEntries) {
   EXPECT_TRUE(w.ui.messages.empty());
 }
 
+// Undo's pass is the unlock's: an item that cannot be read now keeps its
+// entry, one that is not there loses it.
+TEST(Undo, AnItemThatCannotBeReadKeepsItsEntry) {
+  TestWorld w;
+  w.disk.AddFolder("C:\\locked", 22);
+  w.disk.FailAttributeRead("C:\\locked", 5);
+  const std::string locked = "C:\\locked" + marker::kFolderHidden;
+  w.state.SavedListText = Text({locked, "C:\\gone" + marker::kFolderHidden});
+  w.state.ListModified = true;
+
+  UndoChanges(w.state, w.platform);
+
+  EXPECT_EQ(w.list.lines, Lines{locked});
+  EXPECT_EQ(w.disk.Attributes("C:\\locked"), 22u);
+  EXPECT_TRUE(w.disk.attributeWrites.empty());
+}
+
 TEST(Undo, TheWindowMayAnswerThroughoutItsSteps) {
   TestWorld w;
   Lines saved;

@@ -323,7 +323,7 @@ TEST_F(UnlockTest, UnreadableListFileIsShownAndTheWindowLocksAgainWithTheTextKep
   EXPECT_TRUE(list.lines.empty());
   EXPECT_EQ(list.focusCount, 0);
   EXPECT_TRUE(ui.cursors.empty()) << "the pass must not run over a list that was never read";
-  EXPECT_TRUE(state.ListFileUnread);
+  EXPECT_TRUE(state.ListIncomplete);
   EXPECT_FALSE(state.ListModified);
   EXPECT_EQ(disk.Content(state.ListFilePath), ListFile(80, {"C:\\Gone" + kFolderShown}));
   EXPECT_EQ(Stored("Secret"), PasswordCheck::Accepted);
@@ -374,7 +374,7 @@ TEST_P(FailedLoad, LeavesTheWindowLockedAndTheListFileAsItWas) {
   EXPECT_EQ(view.password, "Secret");
   EXPECT_TRUE(list.lines.empty()) << "no row of a list that did not load whole";
   EXPECT_TRUE(ui.cursors.empty()) << "the pass must not run";
-  EXPECT_TRUE(state.ListFileUnread);
+  EXPECT_TRUE(state.ListIncomplete);
   EXPECT_EQ(state.SavedListText, "");
   EXPECT_EQ(state.WidestWidth, 0);
 
@@ -391,7 +391,7 @@ TEST_P(FailedLoad, LeavesTheWindowLockedAndTheListFileAsItWas) {
   RunUnlock();
   EXPECT_FALSE(view.locked);
   EXPECT_EQ(list.lines.size(), 3u);
-  EXPECT_FALSE(state.ListFileUnread);
+  EXPECT_FALSE(state.ListIncomplete);
 }
 
 INSTANTIATE_TEST_SUITE_P(

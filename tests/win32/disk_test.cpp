@@ -127,6 +127,24 @@ TEST_F(DiskTest, MissingItemsReadMinusOneAndRefuseAttributeWrites) {
   ExpectMissingDriveCode(disk_.FileSetAttr("Q:\\x", kHidden));
 }
 
+// The pass drops an entry only for the system's word that its item is not
+// there, so the read must hand on that word unchanged.
+TEST_F(DiskTest, AnAttributeReadGivesTheValueOrTheSystemsReason) {
+  folder_.MakeFolder(L"folder");
+  const AttributeRead present = disk_.ReadAttributes(At("folder"));
+  EXPECT_EQ(present.attributes, FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(present.error, 0u);
+
+  const AttributeRead missing = disk_.ReadAttributes(At("missing"));
+  EXPECT_EQ(missing.attributes, -1);
+  EXPECT_EQ(missing.error, static_cast<uint32_t>(ERROR_FILE_NOT_FOUND));
+  const AttributeRead noFolder = disk_.ReadAttributes(At("missing\\x"));
+  EXPECT_EQ(noFolder.attributes, -1);
+  EXPECT_EQ(noFolder.error, static_cast<uint32_t>(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(disk_.ReadAttributes("").error, static_cast<uint32_t>(ERROR_PATH_NOT_FOUND));
+  ExpectMissingDriveCode(disk_.ReadAttributes("Q:\\x").error);
+}
+
 TEST_F(DiskTest, MkDirMakesOneFolderAndNamesTheSystemsReason) {
   disk_.MkDir(At("new"));
   EXPECT_TRUE(disk_.DirectoryExists(At("new")));

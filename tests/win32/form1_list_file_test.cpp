@@ -196,7 +196,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
-  EXPECT_TRUE(harness.Form().State().ListFileUnread);
+  EXPECT_TRUE(harness.Form().State().ListIncomplete);
   harness.Drop({At(L"A")});
   harness.PressKey(VK_F5);
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
@@ -224,6 +224,54 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   EXPECT_FALSE(harness.Form().Exists());
   const std::string afterFirst = entries.substr(entries.find("\r\n") + 2);
   EXPECT_EQ(ReadWholeFile(harness.ListFile()).substr(4), Bytes(At(L"A")) + kHiddenFolder + "\r\n" + afterFirst);
+}
+
+// A list box out of room in the open window: a hide keeps its row, and an
+// undo that gets only part of the list back leaves the list file as it was,
+// whatever the user does next.
+TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
+  const ScratchFolder& folder = harness.Folder();
+  std::vector<std::wstring> rows;
+  std::string entries;
+  for (const wchar_t* name : {L"A", L"B", L"C", L"D", L"E"}) {
+    folder.MakeFolder(name);
+    rows.push_back(At(name) + kShownFolderText);
+    entries += Bytes(At(name)) + kShownFolder + "\r\n";
+  }
+  folder.MakeFolder(L"Latent list");
+  const std::string content = Header(150) + entries;
+  folder.WriteFile(L"Latent list\\Latent list OX.ini", content);
+  harness.Unlock("secret7");
+  ASSERT_EQ(harness.ListLines(), rows);
+  HWND list = harness.Control(ControlId::ListBox1);
+  const std::wstring refused = L"Внутренняя ошибка программы: команда прервана.\nthe list box cannot take another row";
+  const std::wstring incomplete = L"Список в окне неполон и не будет сохранён: файл списка останется прежним.";
+
+  auto refusing = std::make_unique<RefusingListBox>(list, 4);
+  harness.PressKey('X');
+  ASSERT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{refused});
+  EXPECT_EQ(harness.ListLines(), rows) << "the row of the hide is still there";
+  EXPECT_EQ(harness.ListSelection(), 0);
+
+  refusing.reset();
+  harness.PressKey(VK_DELETE);
+  ASSERT_EQ(harness.ListLines().size(), 4u);
+  refusing = std::make_unique<RefusingListBox>(list, 3);
+  harness.MenuCommand(MenuCommandId(CommandId::Undo));
+  ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
+  EXPECT_EQ(harness.Catcher().Messages()[1], L"Внутренняя ошибка программы: команда прервана.\n" + incomplete +
+                                                 L"\nthe list box cannot take another row");
+  EXPECT_EQ(harness.ListLines().size(), 3u);
+  EXPECT_TRUE(harness.Form().State().ListModified);
+
+  refusing.reset();
+  harness.PressKey(VK_F5);
+  ASSERT_EQ(harness.Catcher().Messages().size(), 3u);
+  EXPECT_EQ(harness.Catcher().Messages()[2], incomplete);
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+  harness.Close();
+  EXPECT_FALSE(harness.Form().Exists()) << "the window still closes";
+  EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
 }
 
 // Saves killed mid-way leave temporary files, a complete copy of the list or

@@ -97,6 +97,37 @@ TEST_F(ListBoxTest, SetLineReplacesOneRowAndKeepsTheSelection) {
   }
 }
 
+TEST_F(ListBoxTest, SetLineKeepsTheFirstRowInView) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 100; ++i) lines.push_back("row " + std::to_string(i));
+  for (int replaced : {49, 50, 51}) {
+    Fill(lines);
+    list_.Select(50);
+    ::SendMessageW(listBox_.Get(), LB_SETTOPINDEX, 50, 0);
+    ASSERT_EQ(::SendMessageW(listBox_.Get(), LB_GETTOPINDEX, 0, 0), 50);
+    list_.SetLine(replaced, "new");
+    EXPECT_EQ(::SendMessageW(listBox_.Get(), LB_GETTOPINDEX, 0, 0), 50) << replaced;
+    EXPECT_EQ(list_.Selected(), 50) << replaced;
+    EXPECT_EQ(list_.Line(replaced), "new");
+    EXPECT_EQ(list_.Count(), 100);
+  }
+}
+
+// A list box out of room refuses the new row: the old one, and with it the
+// entry, must still be there (a hide or show would otherwise lose it).
+TEST_F(ListBoxTest, SetLineThatTheListBoxRefusesKeepsTheOldRow) {
+  for (int selected : {1, -1}) {
+    Fill({"a", "b", "c"});
+    if (selected >= 0) list_.Select(selected);
+    // Out of room: every row it is given is refused.
+    RefusingListBox refusing(listBox_.Get(), 2);
+    EXPECT_THROW(list_.SetLine(1, "new"), std::runtime_error);
+    EXPECT_EQ(refusing.Refused(), 1);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b", "c"})) << selected;
+    EXPECT_EQ(list_.Selected(), selected);
+  }
+}
+
 TEST_F(ListBoxTest, DeletingTheSelectedRowLeavesNoneSelected) {
   Fill({"a", "b", "c"});
   list_.Select(1);

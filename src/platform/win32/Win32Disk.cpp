@@ -137,9 +137,10 @@ bool Win32Disk::DirectoryExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-int32_t Win32Disk::FileGetAttr(const std::string& path) {
-  // INVALID_FILE_ATTRIBUTES is all bits set, which reads as -1.
-  return static_cast<int32_t>(::GetFileAttributesW(SystemPathOf(path).c_str()));
+AttributeRead Win32Disk::ReadAttributes(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(SystemPathOf(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return AttributeRead{-1, ::GetLastError()};
+  return AttributeRead{static_cast<int32_t>(attributes), 0};
 }
 
 uint32_t Win32Disk::FileSetAttr(const std::string& path, uint32_t attributes) {

@@ -20,7 +20,7 @@ class Win32Disk final : public Disk {
  public:
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
-  int32_t FileGetAttr(const std::string& path) override;
+  AttributeRead ReadAttributes(const std::string& path) override;
   uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
   bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
   void MkDir(const std::string& path) override;

@@ -80,8 +80,10 @@ void Win32ListView::SetLine(int index, const std::string& text) {
   const int selected = Selected();
   const LRESULT top = Send(LB_GETTOPINDEX);
   ListUpdate quiet(*this);
-  Send(LB_DELETESTRING, static_cast<WPARAM>(index));
+  // The new row goes in before the old one leaves: a list box out of room
+  // then refuses it with the old row, and so the entry, still in place.
   Insert(index, text);
+  Send(LB_DELETESTRING, static_cast<WPARAM>(index + 1));
   if (selected >= 0) Send(LB_SETCURSEL, static_cast<WPARAM>(selected));
   Send(LB_SETTOPINDEX, static_cast<WPARAM>(top));
 }

@@ -188,6 +188,7 @@ std::vector<std::string> FakeDisk::Names() const {
 }
 
 void FakeDisk::RefuseAttributeWrites(const std::string& path, uint32_t code) { refuseAttr_[Key(path)] = code; }
+void FakeDisk::FailAttributeRead(const std::string& path, uint32_t code) { failAttrRead_[Key(path)] = code; }
 void FakeDisk::FailOpen(const std::string& path, uint32_t code) { failOpen_[Key(path)] = code; }
 void FakeDisk::FailRead(const std::string& path, uint32_t code) { failRead_[Key(path)] = code; }
 void FakeDisk::ThrowOnRead(const std::string& path, std::function<void()> thrower) {
@@ -203,7 +204,8 @@ void FakeDisk::LimitWrites(size_t bytes) {
   writeBudget_ = bytes;
 }
 void FakeDisk::ClearFailures() {
-  for (auto* failures : {&refuseAttr_, &failOpen_, &failRead_, &failDelete_, &failReplace_}) failures->clear();
+  for (auto* failures : {&refuseAttr_, &failAttrRead_, &failOpen_, &failRead_, &failDelete_, &failReplace_})
+    failures->clear();
   busy_.clear();
   readThrowers_.clear();
   failCreate_ = 0;
@@ -256,11 +258,19 @@ bool FakeDisk::DirectoryExists(const std::string& path) {
   return node != nullptr && node->folder;
 }
 
-int32_t FakeDisk::FileGetAttr(const std::string& path) {
+AttributeRead FakeDisk::ReadAttributes(const std::string& path) {
   ++existenceTests;
-  if (OperationFails(path)) return -1;
+  if (OperationFails(path)) return AttributeRead{-1, error_code::kAccessDenied};
+  const std::string key = Key(path);
+  auto failed = failAttrRead_.find(key);
+  if (failed != failAttrRead_.end()) return AttributeRead{-1, failed->second};
   const Node* node = Find(path);
-  return node == nullptr ? -1 : static_cast<int32_t>(node->attributes);
+  if (node != nullptr) return AttributeRead{static_cast<int32_t>(node->attributes), 0};
+  // A name missing from a folder that is there is "file not found"; one whose
+  // folder is missing, or whose drive is (as Windows answers for a drive
+  // letter that is not plugged in), is "path not found".
+  const bool inAFolder = Reachable(key) && ParentIsFolder(key);
+  return AttributeRead{-1, inAFolder ? error_code::kFileNotFound : error_code::kPathNotFound};
 }
 
 uint32_t FakeDisk::FileSetAttr(const std::string& path, uint32_t attributes) {

@@ -38,6 +38,9 @@ class FakeDisk : public Disk {
 
   // Failure injection.
   void RefuseAttributeWrites(const std::string& path, uint32_t code = 5);
+  // Attribute reads of `path` fail with `code` (access denied, a sharing
+  // violation, a device not ready, ...), whether the item is there or not.
+  void FailAttributeRead(const std::string& path, uint32_t code);
   void FailOpen(const std::string& path, uint32_t code);
   void FailRead(const std::string& path, uint32_t code);
   // Reads of `path` call `thrower` instead, which throws what the test needs
@@ -56,9 +59,9 @@ class FakeDisk : public Disk {
   // Operation number n (1-based) fails instead of running; 0 = never. Either
   // starts the count again. Every call of a Disk operation counts (Pause
   // aside), and so does every Size, Read, Write and Close of an open file. A
-  // failing existence test answers false and a failing attribute read -1, as
-  // the system's calls do; a failing attribute write or delete returns access
-  // denied; the others throw FileError(access denied).
+  // failing existence test answers false, as the system's calls do; a failing
+  // attribute read, attribute write or delete fails with access denied; the
+  // others throw FileError(access denied).
   void FailOperation(int n);
   int OperationCount() const { return operations_; }
   // The path of the operation that FailOperation made fail; "" until one did.
@@ -69,14 +72,14 @@ class FakeDisk : public Disk {
   std::vector<size_t> writeSizes;
   std::vector<std::pair<std::string, uint32_t>> attributeWrites;
   std::vector<int> pauses;
-  // FileExists, DirectoryExists and FileGetAttr calls: every look at whether
+  // FileExists, DirectoryExists and attribute reads: every look at whether
   // an item is there.
   int existenceTests = 0;
 
   // Disk
   bool FileExists(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
-  int32_t FileGetAttr(const std::string& path) override;
+  AttributeRead ReadAttributes(const std::string& path) override;
   uint32_t FileSetAttr(const std::string& path, uint32_t attributes) override;
   bool DeleteFile(const std::string& path, uint32_t* error = nullptr) override;
   void MkDir(const std::string& path) override;
@@ -111,7 +114,7 @@ class FakeDisk : public Disk {
 
   std::map<std::string, Node> nodes_;
   std::set<std::string> roots_;  // keys of reachable volume roots
-  std::map<std::string, uint32_t> refuseAttr_, failOpen_, failRead_, failDelete_, failReplace_;
+  std::map<std::string, uint32_t> refuseAttr_, failAttrRead_, failOpen_, failRead_, failDelete_, failReplace_;
   std::map<std::string, int> busy_;
   std::map<std::string, std::function<void()>> readThrowers_;
   uint32_t failCreate_ = 0, failMkDir_ = 0;

@@ -14,13 +14,20 @@ void FakeListView::Changed() {
   if (updateDepth == 0) ++changesWhileDrawing;
 }
 
+void FakeListView::MayTakeARow() {
+  if (thrower_ && failAtRow_ >= 0 && Count() >= failAtRow_) thrower_();
+}
+
 void FakeListView::SetLine(int index, const std::string& text) {
   Changed();
-  lines.at(static_cast<size_t>(index)) = text;
+  std::string& line = lines.at(static_cast<size_t>(index));
+  MayTakeARow();
+  line = text;
 }
 
 void FakeListView::Append(const std::string& text) {
   Changed();
+  MayTakeARow();
   lines.push_back(text);
 }
 
@@ -60,7 +67,13 @@ void FakeListView::DeleteRows(const std::vector<int>& rows, const BetweenRows& b
     if (row == selected) keptSelection = static_cast<int>(kept.size());
     kept.push_back(lines[static_cast<size_t>(row)]);
   }
-  lines = std::move(kept);
+  // As the list box's adapter does: the rows that stay go back one by one.
+  lines.clear();
+  selected = -1;
+  for (std::string& line : kept) {
+    MayTakeARow();
+    lines.push_back(std::move(line));
+  }
   selected = keptSelection;
 }
 
@@ -83,7 +96,7 @@ void FakeListView::SetText(const std::string& text, const BetweenRows& betweenRo
   Clear();
   for (size_t i = 0; i < split.size(); ++i) {
     if (i > 0) CallBetweenRows(betweenRows);
-    if (Count() == failAtRow_ && thrower_) thrower_();
+    MayTakeARow();
     lines.push_back(std::move(split[i]));
   }
 }

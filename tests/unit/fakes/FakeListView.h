@@ -24,9 +24,12 @@ class FakeListView : public ListView {
   int changesWhileDrawing = 0;
 
   void SetWidth(const std::string& text, int pixels);
-  // Failure injection: SetText takes `rows` rows, then calls `thrower` (which
-  // throws what the test needs: the list box refusing a row, std::bad_alloc,
-  // ...) instead of taking the next one.
+  // Failure injection, as a list box out of room: once it holds `rows` rows,
+  // every row put in calls `thrower` (which throws what the test needs: the
+  // list box refusing a row, std::bad_alloc, ...) instead of going in. Rows
+  // go in one by one in SetText and when DeleteRows puts back the rows that
+  // stay; SetLine puts its new row in before the old one leaves, and Append
+  // adds one.
   void FailAtRow(int rows, std::function<void()> thrower);
 
   int Count() override { return static_cast<int>(lines.size()); }
@@ -50,6 +53,8 @@ class FakeListView : public ListView {
  private:
   void CallBetweenRows(const BetweenRows& betweenRows);
   void Changed();
+  // Calls the thrower when a row may not go in now (FailAtRow).
+  void MayTakeARow();
 
   std::vector<std::pair<std::string, int>> widths_;
   int failAtRow_ = -1;

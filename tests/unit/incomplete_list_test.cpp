@@ -1,0 +1,127 @@
+// A change of many rows at once that fails half-way leaves the list view
+// short of entries: from then on no save may write it over the list file,
+// until a load has filled the list view again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/EventBoundary.h"
+#include "attributes/Reconcile.h"
+#include "attributes/HideShow.h"
+#include "fakes/TestWorld.h"
+#include "list/AddRemove.h"
+#include "list/ListFile.h"
+#include "list/Undo.h"
+#include "platform/ListText.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Messages = std::vector<std::string>;
+
+const std::string kAborted = "Внутренняя ошибка программы: команда прервана.";
+const std::string kIncomplete = "Список в окне неполон и не будет сохранён: файл списка останется прежним.";
+const std::string kRefusedRow = "the list box cannot take another row";
+
+const Lines kEntries = {"C:\\A" + marker::kFolderHidden, "C:\\B" + marker::kFolderHidden,
+                        "C:\\C.txt" + marker::kFileHidden, "C:\\D" + marker::kFolderShown};
+const std::string kListFile = std::string("\x96\x00\x00\x00", 4) + JoinListText(kEntries);
+
+struct IncompleteList : testing::Test {
+  IncompleteList() {
+    w.state = MakeProgramState("C:\\Ombrix", "C:\\Ombrix\\Ombrix.exe");
+    w.disk.AddFolder("C:\\Ombrix");
+    w.disk.AddFolder("C:\\Ombrix\\Latent list", 0x16);
+    w.disk.AddFolder("C:\\A", 0x16);
+    w.disk.AddFolder("C:\\B", 0x16);
+    w.disk.AddFile("C:\\C.txt", "c", 0x06);
+    w.disk.AddFolder("C:\\D");
+    w.disk.AddFile(w.state.ListFilePath, kListFile);
+    LoadList(w.state, w.platform);
+  }
+
+  // The command as the window runs it, at the event boundary.
+  bool Run(const std::function<void()>& command) { return RunGuarded(w.ui, w.state, command); }
+  std::string ListFile() const { return w.disk.Content(w.state.ListFilePath); }
+
+  // Every way the list is saved leaves the file as it was: Сохранить says
+  // so, closing (and the session's end) says nothing and writes nothing.
+  void ExpectNoSaveWritesTheList() {
+    ASSERT_TRUE(w.state.ListModified) << "a save would be due";
+    w.ui.messages.clear();
+    EXPECT_TRUE(Run([&] { SaveListCommand(w.state, w.platform); }));
+    EXPECT_EQ(w.ui.messages, Messages{kIncomplete});
+    EXPECT_TRUE(Run([&] { SaveList(w.state, w.platform); })) << "the window can still close";
+    EXPECT_EQ(ListFile(), kListFile);
+  }
+
+  // A load that succeeds makes the list whole again, and saving works.
+  void ExpectTheNextLoadEndsIt() {
+    w.list = FakeListView();
+    LoadList(w.state, w.platform);
+    EXPECT_FALSE(w.state.ListIncomplete);
+    EXPECT_EQ(w.list.lines, kEntries);
+    w.list.Select(3);
+    HideSelected(w.state, w.platform);
+    SaveListCommand(w.state, w.platform);
+    Lines saved = kEntries;
+    saved[3] = "C:\\D" + marker::kFolderHidden;
+    EXPECT_EQ(ListFile().substr(4), JoinListText(saved));
+  }
+
+  TestWorld w;
+};
+
+struct RowFailure {
+  const char* label;
+  std::function<void()> thrower;
+  std::string detail;  // the exception's text in the message
+};
+
+class UndoThatFails : public IncompleteList, public testing::WithParamInterface<RowFailure> {};
+
+TEST_P(UndoThatFails, HalfWayIsNeverSaved) {
+  w.list.Select(0);
+  DeleteSelected(w.state, w.platform);
+  w.list.FailAtRow(2, GetParam().thrower);
+
+  EXPECT_FALSE(Run([&] { UndoChanges(w.state, w.platform); }));
+
+  EXPECT_EQ(w.list.lines, (Lines{kEntries[0], kEntries[1]}));
+  EXPECT_TRUE(w.state.ListIncomplete);
+  EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\n" + GetParam().detail});
+  ExpectNoSaveWritesTheList();
+  ExpectTheNextLoadEndsIt();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, UndoThatFails,
+    testing::Values(RowFailure{"RefusedRow", [] { throw std::runtime_error(kRefusedRow); }, kRefusedRow},
+                    RowFailure{"OutOfMemory", [] { throw std::bad_alloc(); }, "std::bad_alloc"}),
+    [](const testing::TestParamInfo<RowFailure>& info) { return info.param.label; });
+
+TEST_F(IncompleteList, PassWhoseRemovalFailsHalfWayIsNeverSaved) {
+  w.disk.Remove("C:\\A");
+  w.list.FailAtRow(1, [] { throw std::bad_alloc(); });
+
+  EXPECT_FALSE(Run([&] { ReconcileEntries(w.state, w.platform, FocusList::Yes); }));
+
+  EXPECT_EQ(w.list.lines, Lines{kEntries[1]}) << "two of the three entries that stay are missing";
+  EXPECT_TRUE(w.state.ListIncomplete);
+  EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\nstd::bad_alloc"});
+  // The pass did not get as far as marking the list modified; a later change
+  // does, and must not bring the partial list to the file either.
+  w.list.FailAtRow(-1, nullptr);
+  w.list.Select(0);
+  ShowSelected(w.state, w.platform);
+  ExpectNoSaveWritesTheList();
+
+  w.disk.AddFolder("C:\\A", 0x16);
+  ExpectTheNextLoadEndsIt();
+}
+
+}  // namespace
