@@ -277,7 +277,11 @@ void CheckNoInternalError(const CommandWorld& world, const Snapshot& before) {
 // a load that succeeds, or a new run, makes it whole again.
 void CheckIncompleteList(const Snapshot& before, const Snapshot& after, const StepRecord& step) {
   const bool injected = after.struck != before.struck || after.refusedRows != before.refusedRows;
-  if (after.state.ListIncomplete && !before.state.ListIncomplete) REQUIRE(injected && !step.restarted);
+  if (after.state.ListIncomplete && !before.state.ListIncomplete) {
+    REQUIRE(injected && !step.restarted);
+    // Nothing more is done on a partial list: the window locks and shows none of it.
+    REQUIRE(after.locked && after.rows.empty());
+  }
   if (before.state.ListIncomplete && !after.state.ListIncomplete)
     REQUIRE(step.restarted || (step.kind == StepKind::Unlock && !after.locked));
 }

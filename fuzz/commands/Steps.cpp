@@ -122,7 +122,7 @@ bool InDataFolder(const CommandWorld& world, const std::string& path) {
 // reports whatever the command throws.
 template <class Command>
 void Guarded(CommandWorld& world, StepRecord& record, Command command) {
-  record.failed = !RunGuarded(world.ui, world.state, command);
+  record.failed = !RunWindowCommand(world.state, world.platform, world.lock, command);
 }
 
 void CloseAndStartAgain(CommandWorld& world, StepRecord& record) {
