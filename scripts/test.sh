@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit tests of the logic
-# (with ASan and UBSan), then the Windows build's tests under Wine (the Win32
-# adapters, the real window in-process, and the end-to-end scenarios).
+# (with ASan and UBSan), a short run of each fuzz target, then the Windows
+# build's tests under Wine (the Win32 adapters, the real window in-process,
+# and the end-to-end scenarios).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,6 +15,8 @@ cmake --preset windows >/dev/null && cmake --build --preset windows -j"$jobs" ||
 status=0
 echo "== native unit tests"
 ctest --preset native -j"$jobs" || status=1
+echo "== fuzz targets, 30 s each"
+scripts/fuzz.sh all 30 || status=1
 echo "== Windows tests under Wine"
 # Wine's X11 driver now and then dies of an X error (BadWindow) while a test
 # tears windows down; a test that fails is run once more, so only a failure

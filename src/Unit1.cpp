@@ -271,7 +271,7 @@ bool TForm1::Guarded(Command&& command) {
   // then, so no second command may start on it.
   if (runningCommands_ > 0 && ui_->LettingMessagesIn()) return false;
   ++runningCommands_;
-  const bool ok = RunGuarded(platform_->ui, state_, std::forward<Command>(command));
+  const bool ok = RunWindowCommand(state_, *platform_, *this, std::forward<Command>(command));
   --runningCommands_;
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;

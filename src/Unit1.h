@@ -164,8 +164,9 @@ class TForm1 : public LockView, public Form1Handlers {
   // The command of a button, run as its click.
   void ClickButton(ControlId button);
 
-  // The event boundary (RunGuarded): whatever the command throws stops it
-  // where it was and is shown. Returns false when the command failed.
+  // The event boundary (RunWindowCommand): whatever the command throws stops
+  // it where it was and is shown; a failure that left the list incomplete
+  // locks the window. Returns false when the command failed.
   template <typename Command>
   bool Guarded(Command&& command);
 

@@ -35,3 +35,13 @@ void ReportCurrentFailure(Ui& ui, const char* line, const char* secondLine) noex
     // See the header: nothing is left that could tell the user.
   }
 }
+
+void LockPartialList(Platform& platform, LockView& view) noexcept {
+  try {
+    view.ShowLockedState();
+    platform.list.Clear();
+    view.FocusPassword();
+  } catch (...) {
+    // See the header: the mark on the state keeps the list file safe.
+  }
+}

@@ -41,11 +41,13 @@ struct IncompleteList : testing::Test {
     w.disk.AddFile("C:\\C.txt", "c", 0x06);
     w.disk.AddFolder("C:\\D");
     w.disk.AddFile(w.state.ListFilePath, kListFile);
+    view.locked = false;
+    view.password = "secret";
     LoadList(w.state, w.platform);
   }
 
   // The command as the window runs it, at the event boundary.
-  bool Run(const std::function<void()>& command) { return RunGuarded(w.ui, w.state, command); }
+  bool Run(const std::function<void()>& command) { return RunWindowCommand(w.state, w.platform, view, command); }
   std::string ListFile() const { return w.disk.Content(w.state.ListFilePath); }
 
   // Every way the list is saved leaves the file as it was: Сохранить says
@@ -73,7 +75,17 @@ struct IncompleteList : testing::Test {
     EXPECT_EQ(ListFile().substr(4), JoinListText(saved));
   }
 
+  // The window went back to the locked state with nothing of the partial list
+  // left in it, the typed password kept.
+  void ExpectTheWindowLockedWithTheListEmptied() {
+    EXPECT_TRUE(view.locked);
+    EXPECT_EQ(view.calls, (Messages{"locked", "focus"}));
+    EXPECT_TRUE(w.list.lines.empty());
+    EXPECT_EQ(view.password, "secret");
+  }
+
   TestWorld w;
+  FakeLockView view;
 };
 
 struct RowFailure {
@@ -91,9 +103,9 @@ TEST_P(UndoThatFails, HalfWayIsNeverSaved) {
 
   EXPECT_FALSE(Run([&] { UndoChanges(w.state, w.platform); }));
 
-  EXPECT_EQ(w.list.lines, (Lines{kEntries[0], kEntries[1]}));
   EXPECT_TRUE(w.state.ListIncomplete);
   EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\n" + GetParam().detail});
+  ExpectTheWindowLockedWithTheListEmptied();
   ExpectNoSaveWritesTheList();
   ExpectTheNextLoadEndsIt();
 }
@@ -105,23 +117,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowFailure>& info) { return info.param.label; });
 
 TEST_F(IncompleteList, PassWhoseRemovalFailsHalfWayIsNeverSaved) {
+  // A change before the pass makes a save due.
+  w.list.Select(3);
+  HideSelected(w.state, w.platform);
   w.disk.Remove("C:\\A");
   w.list.FailAtRow(1, [] { throw std::bad_alloc(); });
 
   EXPECT_FALSE(Run([&] { ReconcileEntries(w.state, w.platform, FocusList::Yes); }));
 
-  EXPECT_EQ(w.list.lines, Lines{kEntries[1]}) << "two of the three entries that stay are missing";
   EXPECT_TRUE(w.state.ListIncomplete);
   EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\nstd::bad_alloc"});
-  // The pass did not get as far as marking the list modified; a later change
-  // does, and must not bring the partial list to the file either.
+  ExpectTheWindowLockedWithTheListEmptied();
   w.list.FailAtRow(-1, nullptr);
-  w.list.Select(0);
-  ShowSelected(w.state, w.platform);
   ExpectNoSaveWritesTheList();
 
   w.disk.AddFolder("C:\\A", 0x16);
   ExpectTheNextLoadEndsIt();
+}
+
+// A failure that leaves the list whole keeps the window open: only a list
+// view short of entries is taken away from the user.
+TEST_F(IncompleteList, OtherFailuresLeaveTheWindowOpen) {
+  EXPECT_FALSE(Run([] { throw std::runtime_error("no help window"); }));
+
+  EXPECT_FALSE(view.locked);
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_EQ(w.list.lines, kEntries);
+  EXPECT_FALSE(w.state.ListIncomplete);
 }
 
 }  // namespace

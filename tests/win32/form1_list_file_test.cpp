@@ -261,14 +261,20 @@ TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
   ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
   EXPECT_EQ(harness.Catcher().Messages()[1], L"Внутренняя ошибка программы: команда прервана.\n" + incomplete +
                                                  L"\nthe list box cannot take another row");
-  EXPECT_EQ(harness.ListLines().size(), 3u);
+  // Nothing more can be done on the partial list: the window is locked again
+  // with the list view emptied and the password still typed.
+  EXPECT_TRUE(harness.ListLines().empty());
+  EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
+  EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
   EXPECT_TRUE(harness.Form().State().ListModified);
 
   refusing.reset();
   harness.PressKey(VK_F5);
-  ASSERT_EQ(harness.Catcher().Messages().size(), 3u);
-  EXPECT_EQ(harness.Catcher().Messages()[2], incomplete);
+  EXPECT_EQ(harness.Catcher().Messages().size(), 2u) << "F5 does nothing in the locked window";
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
+  // The next unlock brings back the list the file holds.
+  harness.PressKey(VK_RETURN);
+  EXPECT_EQ(harness.ListLines(), rows);
   harness.Close();
   EXPECT_FALSE(harness.Form().Exists()) << "the window still closes";
   EXPECT_EQ(ReadWholeFile(harness.ListFile()), content);
