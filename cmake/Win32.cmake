@@ -20,8 +20,8 @@ add_executable(Ombrix WIN32 src/Ombrix.cpp ${OMBRIX_RESOURCES})
 target_link_libraries(Ombrix PRIVATE ombrix_win32)
 if(MINGW)
   # One self-contained exe: no MinGW runtime DLLs beside it; a release build
-  # carries no symbols.
-  target_link_options(Ombrix PRIVATE -static -municode $<$<CONFIG:Release>:-s>)
+  # carries no symbols and none of the static runtime's code that nothing calls.
+  target_link_options(Ombrix PRIVATE -static -municode "$<$<CONFIG:Release>:-s;-Wl,--gc-sections>")
 endif()
 
 # Programs that print figures, each measuring the program against a plain

@@ -78,10 +78,9 @@ std::optional<std::string> VolumeRoot(const std::string& path) {
 
 namespace {
 
-// The pass over the list view's `count` rows, `rowAt(i)` giving the text of
-// row i.
-template <typename RowAt>
-void Reconcile(ProgramState& state, Platform& platform, FocusList focus, int count, RowAt&& rowAt) {
+// The pass over the list view's rows, whose texts `rows` are. One body for
+// both row sources: the pass is the largest piece of the program's code.
+void Reconcile(ProgramState& state, Platform& platform, FocusList focus, const std::vector<std::string_view>& rows) {
   {
     HourglassCursor hourglass(platform.ui);
     VolumeAnswers volumes(platform.disk);
@@ -89,9 +88,9 @@ void Reconcile(ProgramState& state, Platform& platform, FocusList focus, int cou
     // The rows stay as they are until the end of the pass, so the entry that
     // started at row i is still found there; the gone ones leave in one go.
     std::vector<int> gone;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
       if (i > 0) stayResponsive();
-      const auto text = rowAt(i);
+      const std::string_view text = rows[i];
       const EntryKind kind = KindOf(text);
       if (kind == EntryKind::Neither) continue;
       const std::string path = PathOf(text);
@@ -99,7 +98,7 @@ void Reconcile(ProgramState& state, Platform& platform, FocusList focus, int cou
       if (!PresentAs(kind, read.attributes)) {
         // An unreadable item, an unplugged drive or an offline share must not
         // cost the user the entries of what is hidden there.
-        if (SaysGone(read) && volumes.Reachable(path)) gone.push_back(i);
+        if (SaysGone(read) && volumes.Reachable(path)) gone.push_back(static_cast<int>(i));
         continue;
       }
       const bool markedHidden = StateOf(text) == EntryState::Hidden;
@@ -129,7 +128,10 @@ void Reconcile(ProgramState& state, Platform& platform, FocusList focus, int cou
 void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus) {
   const int count = platform.list.Count();
   if (count == 0) return;
-  Reconcile(state, platform, focus, count, [&platform](int i) { return platform.list.Line(i); });
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) lines.push_back(platform.list.Line(i));
+  Reconcile(state, platform, focus, std::vector<std::string_view>(lines.begin(), lines.end()));
 }
 
 void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus, std::string_view rows) {
@@ -138,5 +140,5 @@ void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus, 
   const std::vector<std::string_view> lines = ListLines(rows);
   // Rows that are not the list view's would remove the wrong entries.
   if (lines.size() != static_cast<size_t>(count)) throw std::logic_error("the pass was given rows the list lacks");
-  Reconcile(state, platform, focus, count, [&lines](int i) { return lines[static_cast<size_t>(i)]; });
+  Reconcile(state, platform, focus, lines);
 }

@@ -6,14 +6,12 @@
 
 namespace {
 
-std::wstring SystemFolder() {
-  // Asked with no room, it gives the room needed, terminator included.
-  const UINT room = ::GetSystemDirectoryW(nullptr, 0);
-  std::wstring path(room, L'\0');
-  const UINT length = room == 0 ? 0 : ::GetSystemDirectoryW(path.data(), room);
-  if (length == 0 || length >= room) throw std::runtime_error("GetSystemDirectoryW failed");
-  path.resize(length);
-  return path;
+// What failed, naming the DLL and, when given, the function.
+[[noreturn]] void Fail(const char* what, const std::wstring& fileName, const char* name = nullptr) {
+  std::string message = what;
+  message += NarrowLossy(fileName);
+  if (name != nullptr) (message += " has no function ") += name;
+  throw std::runtime_error(message);
 }
 
 }  // namespace
@@ -26,11 +24,17 @@ SystemLibrary::~SystemLibrary() {
 FARPROC SystemLibrary::Address(const char* name) {
   if (module_ == nullptr) {
     // By its full path: a DLL of that name in the program's folder or the
-    // current one is never loaded instead.
-    module_ = ::LoadLibraryW((SystemFolder() + L"\\" + fileName_).c_str());
-    if (module_ == nullptr) throw std::runtime_error("cannot load " + NarrowLossy(fileName_));
+    // current one is never loaded instead. The system folder's path is
+    // always short.
+    wchar_t folder[MAX_PATH];
+    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) Fail("no system folder for ", fileName_);
+    std::wstring path(folder, length);
+    (path += L'\\') += fileName_;
+    module_ = ::LoadLibraryW(path.c_str());
+    if (module_ == nullptr) Fail("cannot load ", fileName_);
   }
   const FARPROC address = ::GetProcAddress(module_, name);
-  if (address == nullptr) throw std::runtime_error(NarrowLossy(fileName_) + " has no function " + name);
+  if (address == nullptr) Fail("", fileName_, name);
   return address;
 }
