@@ -22,6 +22,8 @@
 #include "MessageLoop.h"
 #include "Unit1.h"
 #include "UnlockFixture.h"
+#include "platform/ListText.h"
+#include "platform/win32/Cp1251.h"
 
 namespace {
 
@@ -31,15 +33,30 @@ struct ChildFigures {
   int rows = 0;
   double longestAnswerMs = 0;
   int answers = 0;
+  // Of a watched run: rows right after the pass and once the Delete pressed
+  // during it has run, and whether the rows after the pass were those of the
+  // list file, one for one.
+  int rowsAfterPass = 0;
+  int rowsAfterKey = 0;
+  int rowsAsInTheFile = 0;
 };
 
 // Asks the window a WM_NULL from another thread, as Windows does to tell
 // whether a program still answers, every 10 ms, and keeps the longest wait.
+// Half a second in, it presses Delete in `keyTarget` (if any), as a user who
+// does not wait for the hourglass to go.
 class AnswerWatch {
  public:
-  explicit AnswerWatch(HWND window)
-      : thread_([this, window] {
+  AnswerWatch(HWND window, HWND keyTarget)
+      : thread_([this, window, keyTarget] {
+          const double started = NowMs();
+          bool pressed = false;
           while (!stop_) {
+            if (!pressed && keyTarget != nullptr && NowMs() - started >= 500) {
+              ::PostMessageW(keyTarget, WM_KEYDOWN, VK_DELETE, 0x01530001);
+              ::PostMessageW(keyTarget, WM_KEYUP, VK_DELETE, 0xC1530001);
+              pressed = true;
+            }
             const double asked = NowMs();
             DWORD_PTR result = 0;
             ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
@@ -69,6 +86,28 @@ void Drain(TForm1& form) {
   while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(form, message);
 }
 
+std::wstring RowText(HWND listBox, int row) {
+  const LRESULT length = ::SendMessageW(listBox, LB_GETTEXTLEN, row, 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(::SendMessageW(listBox, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+// Whether the list box holds the lines of the folder's list file, one for
+// one, from row `from` on.
+bool RowsAreTheListFiles(HWND listBox, const std::wstring& folder, int from) {
+  const std::string file = ReadWholeFile(folder + L"\\Latent list\\Latent list OX.ini");
+  // After the 4-byte header of the widest entry's width.
+  const std::vector<std::string_view> lines = ListLines(std::string_view(file).substr(4));
+  const int count = static_cast<int>(::SendMessageW(listBox, LB_GETCOUNT, 0, 0));
+  if (count != static_cast<int>(lines.size()) - from) return false;
+  for (int row = 0; row < count; ++row) {
+    if (RowText(listBox, row) != Widen(lines[static_cast<size_t>(row + from)])) return false;
+  }
+  return true;
+}
+
 ChildFigures RunProgram(const std::wstring& folder, bool watch) {
   if (!::SetCurrentDirectoryW(folder.c_str())) throw std::runtime_error("no program folder");
   TForm1 form(::GetModuleHandleW(nullptr));
@@ -80,7 +119,8 @@ ChildFigures RunProgram(const std::wstring& folder, bool watch) {
 
   ChildFigures figures;
   std::unique_ptr<AnswerWatch> watcher;
-  if (watch) watcher = std::make_unique<AnswerWatch>(form.Handle());
+  HWND listBox = form.ControlHandle(ControlId::ListBox1);
+  if (watch) watcher = std::make_unique<AnswerWatch>(form.Handle(), listBox);
   const double start = NowMs();
   // Enter, as the user unlocks: through the key router and the event boundary.
   form.FormShortCut(VK_RETURN);
@@ -92,7 +132,16 @@ ChildFigures RunProgram(const std::wstring& folder, bool watch) {
     figures.answers = watcher->Answers();
   }
   figures.peakMb = PeakWorkingSetMb();
-  figures.rows = static_cast<int>(::SendMessageW(form.ControlHandle(ControlId::ListBox1), LB_GETCOUNT, 0, 0));
+  figures.rows = static_cast<int>(::SendMessageW(listBox, LB_GETCOUNT, 0, 0));
+  if (watcher) {
+    figures.rowsAfterPass = figures.rows;
+    figures.rowsAsInTheFile = RowsAreTheListFiles(listBox, folder, 0) ? 1 : 0;
+    // The Delete pressed during the pass waited in the queue; now it runs,
+    // on the first row, which the pass selected.
+    Drain(form);
+    figures.rowsAfterKey = static_cast<int>(::SendMessageW(listBox, LB_GETCOUNT, 0, 0));
+    if (figures.rowsAsInTheFile == 1 && !RowsAreTheListFiles(listBox, folder, 1)) figures.rowsAsInTheFile = 0;
+  }
   return figures;
 }
 
@@ -102,7 +151,7 @@ ChildFigures RunFloor(const std::wstring& folder, bool watch) {
 
   ChildFigures figures;
   std::unique_ptr<AnswerWatch> watcher;
-  if (watch) watcher = std::make_unique<AnswerWatch>(window.Window());
+  if (watch) watcher = std::make_unique<AnswerWatch>(window.Window(), nullptr);
   const double start = NowMs();
   figures.rows = FloorUnlock(window, folder);
   PaintAll();
@@ -124,9 +173,10 @@ int ChildMain(const std::wstring& side, const std::wstring& folder, bool watch) 
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
   const ChildFigures figures = side == L"program" ? RunProgram(folder, watch) : RunFloor(folder, watch);
-  char line[160];
-  std::snprintf(line, sizeof line, "%.3f %.3f %d %.3f %d", figures.ms, figures.peakMb, figures.rows,
-                figures.longestAnswerMs, figures.answers);
+  char line[200];
+  std::snprintf(line, sizeof line, "%.3f %.3f %d %.3f %d %d %d %d", figures.ms, figures.peakMb, figures.rows,
+                figures.longestAnswerMs, figures.answers, figures.rowsAfterPass, figures.rowsAfterKey,
+                figures.rowsAsInTheFile);
   WriteOut(line);
   return 0;
 }
@@ -136,7 +186,8 @@ ChildFigures RunSide(const wchar_t* side, const std::wstring& folder, bool watch
       RunChild(ThisProgram(), std::wstring(L"child ") + side + L" \"" + folder + L"\"" + (watch ? L" watch" : L""));
   ChildFigures figures;
   std::istringstream in(output);
-  if (!(in >> figures.ms >> figures.peakMb >> figures.rows >> figures.longestAnswerMs >> figures.answers))
+  if (!(in >> figures.ms >> figures.peakMb >> figures.rows >> figures.longestAnswerMs >> figures.answers >>
+        figures.rowsAfterPass >> figures.rowsAfterKey >> figures.rowsAsInTheFile))
     throw std::runtime_error("a child printed no figures: " + output);
   return figures;
 }
@@ -179,6 +230,15 @@ void RunPlan(const std::wstring& root, const Plan& plan) {
       longest.push_back(figures.longestAnswerMs);
       std::printf("%-52s unlock %.0f ms, %d WM_NULL answered, longest wait %.1f ms\n", shape.name.c_str(), figures.ms,
                   figures.answers, figures.longestAnswerMs);
+      // Delete, pressed half a second in, must wait for the pass and then
+      // take the first row only; the rows must be the list file's before it.
+      if (figures.rowsAsInTheFile != 1 || figures.rowsAfterPass != shape.entries ||
+          figures.rowsAfterKey != shape.entries - 1)
+        throw std::runtime_error("the pass or the key pressed during it left other rows: " +
+                                 std::to_string(figures.rowsAfterPass) + " after the pass, " +
+                                 std::to_string(figures.rowsAfterKey) + " after the key");
+      std::printf("%-52s Delete pressed 0.5 s in ran after the pass: %d rows, then %d; the rows as in the list file\n",
+                  shape.name.c_str(), figures.rowsAfterPass, figures.rowsAfterKey);
     }
     std::printf("%-52s longest wait for an answer over all runs: %.1f ms\n", shape.name.c_str(), Longest(longest));
     std::fflush(stdout);
