@@ -19,6 +19,7 @@
 #include "platform/win32/Win32ListView.h"
 #include "platform/win32/Win32Ui.h"
 #include "toolkit/ButtonPanel.h"
+#include "toolkit/Dpi.h"
 #include "toolkit/Hints.h"
 
 // The main window: the list view, the entry panel with the password field,
@@ -135,6 +136,8 @@ class TForm1 : public LockView, public Form1Handlers {
   void BuildContents();
   void CreateControls();
   void CreateControl(const ControlDescription& description);
+  // The control's design place and its parent's design size at the window's density.
+  void ScaleDesign(const ControlDescription& description);
   ButtonPanel::Events ButtonEvents(ControlId id);
   HFONT FontFor(FontRole role) const;
   Control& At(ControlId id) { return controls_[static_cast<size_t>(id)]; }
@@ -159,6 +162,20 @@ class TForm1 : public LockView, public Form1Handlers {
   void SetLockedMenusEnabled(bool enabled);
   void SetPressedLook(ControlId button, bool pressed);
   void OpenSelected() override;
+
+  // In high contrast every control takes the system's colours.
+  void ApplyColourScheme(bool highContrast);
+  // After a change of the system's settings or colours: asks for the mode
+  // again and repaints when it or the colours changed.
+  void FollowColourScheme(bool coloursChanged);
+  // On another monitor's density: every size built again from the window
+  // description, in the rectangle the system suggests.
+  void OnDpiChanged(const DpiChange& change);
+  // Fonts, boxes, bevels and the minimum size at `dpi`; throws WindowError,
+  // with nothing changed, when a font cannot be made.
+  void RescaleTo(int dpi);
+  void RescaleControl(const ControlDescription& description);
+  void RemeasureEntries();
   // The one place that runs a command, inside the event boundary.
   void RunCommand(CommandId command);
   // The command of a button, run as its click.
@@ -180,6 +197,7 @@ class TForm1 : public LockView, public Form1Handlers {
   bool altChordConsumed_ = false;
   int runningCommands_ = 0;
   bool closeRequested_ = false;
+  bool highContrast_ = false;
 
   std::array<ScopedFont, kFontRoleCount> fonts_;
   ScopedBrush formBrush_;

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Unit2.h"
+#include "platform/win32/Win32Ui.h"
 #include "res/resource.h"
 #include "support/PanelProbe.h"
+#include "support/SchemeUi.h"
 
 using namespace panel_probe;
 
@@ -114,6 +116,8 @@ class Owner {
   Owner& operator=(const Owner&) = delete;
 
   HWND Handle() const { return hwnd_; }
+  // What the help window asks whether high contrast is on.
+  SchemeUi& Scheme() { return scheme_; }
 
   // Opens the help window modally; `whileOpen` runs once, inside its modal
   // loop, as soon as it shows. Returns the help window's handle.
@@ -122,7 +126,7 @@ class Owner {
     seen_ = nullptr;
     ::SetTimer(hwnd_, kPollTimer, 20, nullptr);
     ::SetTimer(hwnd_, kRescueTimer, 10000, nullptr);
-    TForm2::ShowModal(::GetModuleHandleW(nullptr), hwnd_);
+    TForm2::ShowModal(::GetModuleHandleW(nullptr), hwnd_, scheme_);
     ::KillTimer(hwnd_, kPollTimer);
     ::KillTimer(hwnd_, kRescueTimer);
     return seen_;
@@ -159,6 +163,8 @@ class Owner {
     whileOpen_(help);
   }
 
+  Win32Ui system_{nullptr};
+  SchemeUi scheme_{system_};
   HWND hwnd_ = nullptr;
   std::function<void(HWND)> whileOpen_;
   HWND seen_ = nullptr;
