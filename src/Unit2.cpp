@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "res/resource.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Dpi.h"

@@ -1,7 +1,7 @@
 #include "toolkit/Dpi.h"
 
-#include "platform/win32/ScopedWin.h"
 #include "toolkit/WindowError.h"
+#include "win32/ScopedWin.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "Form1Menu.h"
-#include "platform/win32/Win32Ui.h"
 #include "support/ContrastPalette.h"
 #include "support/FormHarness.h"
 #include "support/PanelProbe.h"
 #include "support/SchemeUi.h"
+#include "win32/Win32Ui.h"
 
 using panel_probe::Scaled;
 using panel_probe::ScreenImage;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Unit2.h"
-#include "platform/win32/Win32Ui.h"
 #include "res/resource.h"
 #include "support/PanelProbe.h"
 #include "support/SchemeUi.h"
+#include "win32/Win32Ui.h"
 
 using namespace panel_probe;
 
