@@ -58,8 +58,11 @@ std::array<ScopedFont, kFontRoleCount> FontsAt(int dpi) {
   return fonts;
 }
 
-SIZE OuterSizeAt(int dpi) {
-  return OuterSizeForClient(ScaleSizeToDpi(MainFormLook().clientSize, dpi), kFormStyle, true, kFormExStyle, dpi);
+// The window that holds the design client area at `layoutDpi` in the frame it
+// has at `frameDpi`.
+SIZE OuterSizeAt(int layoutDpi, int frameDpi) {
+  return OuterSizeForClient(ScaleSizeToDpi(MainFormLook().clientSize, layoutDpi), kFormStyle, true, kFormExStyle,
+                            frameDpi);
 }
 
 int BevelWidthOf(ControlKind kind, int dpi) {
@@ -80,7 +83,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
   fonts_ = FontsAt(dpi_);
   formBrush_ = MakeSolidBrush(look.colour);
 
-  outerForDesignClient_ = OuterSizeAt(dpi_);
+  outerForDesignClient_ = OuterSizeAt(dpi_, dpi_);
   const int left = (::GetSystemMetrics(SM_CXSCREEN) - outerForDesignClient_.cx) / 2;
   const int top = (::GetSystemMetrics(SM_CYSCREEN) - outerForDesignClient_.cy) / 2;
 
@@ -658,7 +661,8 @@ void TForm1::OnDpiChanged(const DpiChange& change) {
 void TForm1::RescaleTo(int dpi) {
   // What can fail comes first, so that a failure leaves the window whole.
   std::array<ScopedFont, kFontRoleCount> fonts = FontsAt(dpi);
-  const SIZE outer = OuterSizeAt(dpi);
+  // The system has given the frame its new density already, where it can.
+  const SIZE outer = OuterSizeAt(dpi, WindowDpi(hwnd_));
   dpi_ = dpi;
   outerForDesignClient_ = outer;
   // The old fonts stay alive in `fonts` until every control has let go of them.
