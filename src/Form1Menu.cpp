@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "toolkit/WindowError.h"
 
 namespace {
