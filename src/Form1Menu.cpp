@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "toolkit/WindowError.h"
 
 namespace {

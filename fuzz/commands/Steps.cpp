@@ -14,7 +14,7 @@
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
 #include "list/SessionEnd.h"
-#include "list/Undo.h"
+#include "attributes/Undo.h"
 #include "open/OpenEntry.h"
 #include "platform/FileError.h"
 

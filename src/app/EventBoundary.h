@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
 #include "platform/Ui.h"

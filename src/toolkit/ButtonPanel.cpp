@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "toolkit/ObjectWindow.h"
 
 namespace {
