@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "WineCheck.h"
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 
 DrawnFont FontDrawnBy(HWND control) {
   DrawnFont drawn;
