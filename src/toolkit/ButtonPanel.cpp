@@ -146,15 +146,15 @@ LRESULT ButtonPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       OnCaptureLost();
       return 0;
+    case WM_GETFONT:
+      // The caption's font, as every control reports its own.
+      return reinterpret_cast<LRESULT>(look_.font);
     case WM_SETCURSOR:
       if (look_.handCursor && LOWORD(lParam) == HTCLIENT) {
         ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
       }
       break;
-    case WM_GETFONT:
-      // As any control answers: the font its caption is drawn in.
-      return reinterpret_cast<LRESULT>(look_.font);
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
     case WM_PAINT:
