@@ -16,6 +16,7 @@
 
 #include "Form1Menu.h"
 #include "support/ContrastPalette.h"
+#include "support/DesignChecks.h"
 #include "support/FormHarness.h"
 #include "support/PanelProbe.h"
 #include "support/SchemeUi.h"
@@ -29,11 +30,13 @@ namespace {
 using P = ContrastPalette;
 
 // The window's own colours, outside high contrast.
-constexpr COLORREF kFormColour = RGB(0, 217, 217);
-constexpr COLORREF kButtonColour = RGB(0, 255, 255);
+const COLORREF kFormColour = ColourOf(design::main_window::kColour);
+const COLORREF kButtonColour = ColourOf(design::main_window::kAqua);
+const COLORREF kNavy = ColourOf(design::main_window::kNavy);
+const COLORREF kHelpColour = ColourOf(design::help_window::kColour);
+// The password field's own white: with its text in a fixed navy, the system's
+// window colour of a dark scheme would leave the text unreadable.
 constexpr COLORREF kPasswordBackground = RGB(255, 255, 255);
-constexpr COLORREF kNavy = RGB(0, 0, 128);
-constexpr COLORREF kHelpColour = RGB(1, 254, 203);
 constexpr COLORREF kNoText = CLR_INVALID;
 
 struct Colours {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DesignChecks.h"
 #include "support/FormHarness.h"
 #include "support/PanelProbe.h"
 #include "support/Text.h"
@@ -32,30 +33,43 @@ std::string Describe(const RECT& r) {
 
 std::string Describe(SIZE size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
 
-// Each control at both densities: its place in its parent, its font's
-// character height, and the width of its bevel rings.
+namespace expected = design::main_window;
+
+// Each control at one density: its place in its parent, its font's character
+// height, and the width of its bevel rings (0: none).
 struct Scaled {
   long left, top, width, height;
   long fontHeight;
   int bevel;
 };
+
+Scaled At96(const char* name) {
+  const expected::Control& control = expected::ControlNamed(name);
+  const int bevel = control.kind == expected::Kind::Button ? expected::kButtonFrame.width
+                    : control.kind == expected::Kind::Bar  ? expected::kBarFrame.width
+                                                           : 0;
+  return {control.box.left, control.box.top, control.box.width, control.box.height, control.font.pixels, bevel};
+}
+
+// At 144 dpi each figure of the design is half as large again, rounded as
+// Windows rounds (MulDiv: halves away from zero).
 struct ControlCase {
   ControlId id;
   const char* name;
-  Scaled at96, at144;
+  Scaled at144;
 };
 const ControlCase kControls[] = {
-    {ControlId::ListBox1, "ListBox1", {4, 4, 564, 330, 13, 0}, {6, 6, 846, 495, 20, 0}},
-    {ControlId::Panel1, "Panel1", {-96, 340, 664, 33, 11, 1}, {-144, 510, 996, 50, 17, 2}},
-    {ControlId::Panel6, "Panel6", {112, 4, 80, 25, 11, 2}, {168, 6, 120, 38, 17, 3}},
-    {ControlId::Panel7, "Panel7", {200, 4, 80, 25, 11, 2}, {300, 6, 120, 38, 17, 3}},
-    {ControlId::Panel9, "Panel9", {298, 4, 80, 25, 11, 2}, {447, 6, 120, 38, 17, 3}},
-    {ControlId::Panel5, "Panel5", {396, 4, 80, 25, 11, 2}, {594, 6, 120, 38, 17, 3}},
-    {ControlId::Panel8, "Panel8", {484, 4, 80, 25, 11, 2}, {726, 6, 120, 38, 17, 3}},
-    {ControlId::Panel4, "Panel4", {572, 4, 80, 25, 11, 2}, {858, 6, 120, 38, 17, 3}},
-    {ControlId::Panel2, "Panel2", {4, 340, 564, 33, 13, 1}, {6, 510, 846, 50, 20, 2}},
-    {ControlId::Edit1, "Edit1", {4, 4, 457, 24, 13, 0}, {6, 6, 686, 36, 20, 0}},
-    {ControlId::Panel3, "Panel3", {468, 4, 90, 25, 13, 2}, {702, 6, 135, 38, 20, 3}},
+    {ControlId::ListBox1, "ListBox1", {6, 6, 846, 495, 20, 0}},
+    {ControlId::Panel1, "Panel1", {-144, 510, 996, 50, 17, 2}},
+    {ControlId::Panel6, "Panel6", {168, 6, 120, 38, 17, 3}},
+    {ControlId::Panel7, "Panel7", {300, 6, 120, 38, 17, 3}},
+    {ControlId::Panel9, "Panel9", {447, 6, 120, 38, 17, 3}},
+    {ControlId::Panel5, "Panel5", {594, 6, 120, 38, 17, 3}},
+    {ControlId::Panel8, "Panel8", {726, 6, 120, 38, 17, 3}},
+    {ControlId::Panel4, "Panel4", {858, 6, 120, 38, 17, 3}},
+    {ControlId::Panel2, "Panel2", {6, 510, 846, 50, 20, 2}},
+    {ControlId::Edit1, "Edit1", {6, 6, 686, 36, 20, 0}},
+    {ControlId::Panel3, "Panel3", {702, 6, 135, 38, 20, 3}},
 };
 
 struct Density {
@@ -64,8 +78,11 @@ struct Density {
   int itemHeight;
   long passwordFontHeight;  // once the prompt has gone
 };
-constexpr Density k96{96, {564, 372}, 16, 24};
-constexpr Density k144{144, {846, 558}, 24, 36};
+const Density k96{96,
+                  {expected::kClientSize.width, expected::kClientSize.height},
+                  expected::kListItemHeight,
+                  expected::kPasswordFont.pixels};
+const Density k144{144, {846, 558}, 24, 36};
 
 // The widest line of the list box in the font it draws with.
 int WidestLineInItsFont(HWND list, const std::vector<std::wstring>& lines) {
@@ -131,19 +148,19 @@ class Form1Dpi : public testing::Test {
     EXPECT_EQ(Describe(ClientSize(harness.Window())), Describe(density.client));
     for (const ControlCase& c : kControls) {
       SCOPED_TRACE(c.name);
-      const Scaled& expected = density.dpi == 96 ? c.at96 : c.at144;
+      const Scaled want = density.dpi == 96 ? At96(c.name) : c.at144;
       HWND control = harness.Control(c.id);
       EXPECT_EQ(Describe(RectInParent(control)),
-                Describe(RECT{expected.left, expected.top, expected.left + expected.width,
-                              expected.top + expected.height}));
+                Describe(RECT{want.left, want.top, want.left + want.width,
+                              want.top + want.height}));
       const long fontHeight =
-          c.id == ControlId::Edit1 && promptGone ? density.passwordFontHeight : expected.fontHeight;
+          c.id == ControlId::Edit1 && promptGone ? density.passwordFontHeight : want.fontHeight;
       EXPECT_EQ(FontOf(control).lfHeight, -fontHeight);
-      if (expected.bevel > 0) {
+      if (want.bevel > 0) {
         // Every ring is light at its top left; inside them the face begins.
         const panel_probe::ClientImage image(control);
         const int rings = c.id == ControlId::Panel1 || c.id == ControlId::Panel2 ? 1 : 2;
-        const int inside = rings * expected.bevel;
+        const int inside = rings * want.bevel;
         EXPECT_EQ(image.At(inside - 1, inside - 1), ::GetSysColor(COLOR_BTNHIGHLIGHT)) << "last ring pixel";
         EXPECT_EQ(image.At(inside, inside), image.At(inside + 1, inside + 1)) << "the face begins";
         EXPECT_NE(image.At(inside, inside), ::GetSysColor(COLOR_BTNHIGHLIGHT)) << "the face begins";

@@ -361,7 +361,12 @@ TEST(HelpWindow, TakesTheSystemColoursInHighContrastAndFollowsASwitchWhileOpen) 
       COLORREF window, memoBackground, memoText, closeFace, closeCaption;
     };
     const Look contrast{"high contrast", P::kFace, P::kWindow, P::kWindowText, P::kFace, P::kButtonText};
-    const Look normal{"normal colours", kBackground, kBackground, RGB(0, 0, 0), RGB(128, 255, 255), P::kWindowText};
+    const Look normal{"normal colours",
+                      kBackground,
+                      kBackground,
+                      ColourOf(expected::kMemoTextColour),
+                      ColourOf(expected::kCloseColour),
+                      P::kWindowText};
     const int w = Scaled(2);
     auto expectLook = [&](const Look& look, const Look& other) {
       SCOPED_TRACE(look.name);
@@ -414,7 +419,15 @@ TEST(HelpWindow, ADpiChangeBuildsItAgainAtTheNewDensityAndBack) {
       long memoFont, closeFont, windowFont;
       int bevel;
     };
-    const Sizes at96{96, {495, 283}, {4, 8, 490, 241}, {360, 248, 450, 273}, 16, 13, 11, 2};
+    const Sizes at96{96,
+                     {expected::kClientSize.width, expected::kClientSize.height},
+                     ScaledBox(expected::kMemoBox, 96),
+                     ScaledBox(expected::kCloseBox, 96),
+                     expected::kMemoFont.pixels,
+                     expected::kCloseFont.pixels,
+                     expected::kFont.pixels,
+                     expected::kCloseFrame.width};
+    // The same at 144 dpi, each figure half as large again, rounded as Windows rounds.
     const Sizes at144{144, {743, 425}, {6, 12, 735, 362}, {540, 372, 675, 410}, 24, 20, 17, 3};
     auto fontHeight = [](HWND hwnd) {
       LOGFONTW font{};
@@ -441,7 +454,7 @@ TEST(HelpWindow, ADpiChangeBuildsItAgainAtTheNewDensityAndBack) {
       EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), image.At(w - 1, w - 1));
       EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), image.At(w, w));
       EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), image.At(2 * w - 1, 2 * w - 1));
-      EXPECT_EQ(RGB(128, 255, 255), image.At(2 * w, 2 * w));
+      EXPECT_EQ(ColourOf(expected::kCloseColour), image.At(2 * w, 2 * w));
     };
     auto changeDpi = [&](int dpi, RECT suggested) {
       ::SendMessageW(help, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
