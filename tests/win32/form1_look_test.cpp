@@ -126,7 +126,7 @@ TEST_F(Form1Look, MenuTreeHasItsCaptionsInOrderWithoutShortcuts) {
       const std::wstring caption = MenuText(menu, static_cast<int>(i));
       EXPECT_EQ(caption, item.caption->wide);
       EXPECT_EQ(caption.find_first_of(L"\t&"), std::wstring::npos) << "no accelerator or mnemonic";
-      EXPECT_TRUE(MenuEnabled(menu, static_cast<int>(i)));
+      EXPECT_FALSE(MenuEnabled(menu, static_cast<int>(i))) << Utf8(caption) << ": disabled while locked";
     }
   }
 }
