@@ -4,7 +4,7 @@ include(GoogleTest)
 
 file(GLOB OMBRIX_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp tests/unit/fakes/*.cpp)
 add_executable(ombrix_unit_tests ${OMBRIX_UNIT_TESTS})
-target_include_directories(ombrix_unit_tests PRIVATE tests/unit)
+target_include_directories(ombrix_unit_tests PRIVATE tests/unit tests)
 target_link_libraries(ombrix_unit_tests PRIVATE ombrix_logic GTest::gtest GTest::gtest_main)
 # Parameterised cases are named by their labels; the values add nothing.
 gtest_discover_tests(ombrix_unit_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -9,6 +9,7 @@
 
 #include "Form1Menu.h"
 #include "Unit2.h"
+#include "app/CommandDispatch.h"
 #include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
@@ -493,7 +494,7 @@ bool TForm1::FormClose() {
 }
 
 bool TForm1::FormShortCut(WORD virtualKey) {
-  const KeyRoute route = RouteKey(virtualKey, EntryPanelVisible() ? WindowState::Locked : WindowState::Open);
+  const KeyRoute route = RouteKey(virtualKey, windowState_);
   if (route.command != CommandId::None) RunCommand(route.command);
   return route.handled;
 }
@@ -503,14 +504,12 @@ void TForm1::WMDropFiles(HDROP drop) {
   TakeFocus();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedPathLength);
   if (!name) return;
-  const bool locked = EntryPanelVisible();
+  const bool locked = windowState_ == WindowState::Locked;
   Guarded([&] { DropItem(state_, *platform_, ToShellNames({*name}), locked); });
 }
 
 void TForm1::RunCommand(CommandId command) {
-  const CommandHandler handler = RowOf(command).handler;
-  if (handler == nullptr) return;
-  Guarded([this, handler] { (this->*handler)(); });
+  DispatchCommand(windowState_, command, *this, [this](auto&& handler) { return Guarded(handler); });
 }
 
 void TForm1::ClickButton(ControlId button) {
@@ -577,12 +576,14 @@ void TForm1::SetLockedMenusEnabled(bool enabled) {
 }
 
 void TForm1::ShowOpenState() {
+  windowState_ = WindowState::Open;
   // ShowWindow returns the previous visibility, not an error.
   ::ShowWindow(At(ControlId::Panel2).hwnd, SW_HIDE);
   SetLockedMenusEnabled(true);
 }
 
 void TForm1::ShowLockedState() {
+  windowState_ = WindowState::Locked;
   ::ShowWindow(At(ControlId::Panel2).hwnd, SW_SHOW);
   SetLockedMenusEnabled(false);
 }

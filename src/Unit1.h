@@ -157,7 +157,8 @@ class TForm1 : public LockView, public Form1Handlers {
   void SetLockedMenusEnabled(bool enabled);
   void SetPressedLook(ControlId button, bool pressed);
   void OpenSelected() override;
-  // The one place that runs a command, inside the event boundary.
+  // Every route's way to its command: DispatchCommand with the window's
+  // state, the command inside the event boundary.
   void RunCommand(CommandId command);
   // The command of a button, run as its click.
   void ClickButton(ControlId button);
@@ -173,6 +174,9 @@ class TForm1 : public LockView, public Form1Handlers {
   SIZE outerForDesignClient_{};
   HWND hwnd_ = nullptr;
   HWND savedFocus_ = nullptr;
+  // What the window stands for, kept apart from the entry panel's style:
+  // another program can show or hide a control, never change this.
+  WindowState windowState_ = WindowState::Locked;
   bool shown_ = false;
   bool timerFired_ = false;
   bool altChordConsumed_ = false;
