@@ -7,7 +7,7 @@ if(MSVC)
 endif()
 
 file(GLOB OMBRIX_WIN32_SOURCES CONFIGURE_DEPENDS
-     src/platform/win32/*.cpp src/toolkit/*.cpp src/Unit1.cpp src/Unit2.cpp src/Form1Description.cpp src/Form1Menu.cpp
+     src/win32/*.cpp src/toolkit/*.cpp src/Unit1.cpp src/Unit2.cpp src/Form1Description.cpp src/Form1Menu.cpp
      src/MessageLoop.cpp)
 add_library(ombrix_win32 STATIC ${OMBRIX_WIN32_SOURCES})
 target_link_libraries(ombrix_win32 PUBLIC ombrix_logic comctl32 shell32 ole32 oleaut32 oleacc gdi32 user32 uuid)
@@ -78,7 +78,7 @@ endif()
 # Windows (or Wine): one test program, one CTest test.
 file(GLOB OMBRIX_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp tests/unit/fakes/*.cpp)
 add_executable(ombrix_unit_tests ${OMBRIX_UNIT_TESTS})
-target_include_directories(ombrix_unit_tests PRIVATE tests/unit)
+target_include_directories(ombrix_unit_tests PRIVATE tests/unit tests)
 target_link_libraries(ombrix_unit_tests PRIVATE ombrix_logic ${OMBRIX_GTEST_LIBS})
 if(MINGW)
   target_link_options(ombrix_unit_tests PRIVATE -static)
@@ -94,7 +94,7 @@ file(GLOB OMBRIX_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*_test.cpp)
 foreach(test_source ${OMBRIX_WIN32_TESTS})
   get_filename_component(name ${test_source} NAME_WE)
   add_executable(${name} ${test_source} ${OMBRIX_WIN32_TEST_SUPPORT} ${OMBRIX_RESOURCES})
-  target_include_directories(${name} PRIVATE tests/win32)
+  target_include_directories(${name} PRIVATE tests/win32 tests)
   target_link_libraries(${name} PRIVATE ombrix_win32 ${OMBRIX_GTEST_LIBS})
   if(MINGW)
     target_link_options(${name} PRIVATE -static)
@@ -112,7 +112,7 @@ endforeach()
 # permissions.
 add_executable(unreadable_item_test tests/win32/unreadable/unreadable_item_test.cpp ${OMBRIX_WIN32_TEST_SUPPORT}
                                     ${OMBRIX_RESOURCES})
-target_include_directories(unreadable_item_test PRIVATE tests/win32)
+target_include_directories(unreadable_item_test PRIVATE tests/win32 tests)
 target_link_libraries(unreadable_item_test PRIVATE ombrix_win32 ${OMBRIX_GTEST_LIBS})
 if(MINGW)
   target_link_options(unreadable_item_test PRIVATE -static)

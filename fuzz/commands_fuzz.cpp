@@ -24,8 +24,10 @@ namespace {
 constexpr int kMaxSteps = 200;
 
 void Trace(const StepRecord& step, const CommandWorld& world) {
-  std::fprintf(stderr, "%-15s%s%s -> %s, %zu rows, row %d selected%s%s, %d disk failures so far\n",
-               StepName(step.kind), step.failed ? " (failed)" : "", step.restarted ? " (new run)" : "",
+  const bool refused = step.command && !step.reachedHandler;
+  std::fprintf(stderr, "%-15s%s%s%s -> %s, %zu rows, row %d selected%s%s, %d disk failures so far\n",
+               StepName(step.kind), refused ? " (refused)" : "", step.failed ? " (failed)" : "",
+               step.restarted ? " (new run)" : "",
                world.lock.locked ? "locked" : "open", world.list.lines.size(), world.list.selected,
                world.state.ListModified ? ", modified" : "", world.state.PasswordChangePending ? ", change pending" : "",
                world.disk.Struck());

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "list/ListFile.h"

@@ -1,8 +1,9 @@
 #include "Form1Menu.h"
 
+#include <algorithm>
 #include <array>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "toolkit/WindowError.h"
 
 namespace {
@@ -27,12 +28,24 @@ void Check(BOOL ok) {
   if (!ok) throw WindowError("AppendMenuW");
 }
 
-void AppendItems(HMENU menu, MenuId which) {
+void AppendItems(HMENU menu, MenuId which, UINT enabledFlag) {
   for (const CommandRow& row : CommandTable()) {
     const MenuItem& item = row.menuItem;
     if (item.menu != which) continue;
     if (item.separatorAbove != nullptr) Check(::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr));
-    Check(::AppendMenuW(menu, MF_STRING | MF_ENABLED, MenuCommandId(row.id), item.caption));
+    Check(::AppendMenuW(menu, MF_STRING | enabledFlag, MenuCommandId(row.id), item.caption));
+  }
+}
+
+// The items too, not only their menu: whatever reads the menu without
+// opening it (an accessibility tool, another program) must not find them
+// offered while the window is locked.
+void EnableItems(HMENU menu, UINT enabledFlag) {
+  const int count = ::GetMenuItemCount(menu);
+  for (UINT position = 0; position < static_cast<UINT>(std::max(count, 0)); ++position) {
+    if ((::GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
+    // The previous state that EnableMenuItem returns is of no interest.
+    ::EnableMenuItem(menu, position, MF_BYPOSITION | enabledFlag);
   }
 }
 
@@ -59,12 +72,12 @@ HMENU BuildMainMenu() {
   if (bar.Get() == nullptr) throw WindowError("CreateMenu");
   for (const BarMenu& slot : kBar) {
     if (slot.menu == MenuId::Bar) {
-      AppendItems(bar.Get(), MenuId::Bar);
+      AppendItems(bar.Get(), MenuId::Bar, MF_ENABLED);
       continue;
     }
     ScopedMenu popup(::CreatePopupMenu());
     if (popup.Get() == nullptr) throw WindowError("CreatePopupMenu");
-    AppendItems(popup.Get(), slot.menu);
+    AppendItems(popup.Get(), slot.menu, MF_GRAYED);
     Check(::AppendMenuW(bar.Get(), MF_POPUP | MF_STRING | MF_GRAYED, reinterpret_cast<UINT_PTR>(popup.Get()),
                         slot.caption));
     // Appended, the menu belongs to the bar.
@@ -80,7 +93,9 @@ void EnableLockedMenus(HMENU bar, bool enabled) {
       position += BarItemCount();
       continue;
     }
+    const UINT flag = enabled ? MF_ENABLED : MF_GRAYED;
+    EnableItems(::GetSubMenu(bar, static_cast<int>(position)), flag);
     // The previous state that EnableMenuItem returns is of no interest.
-    ::EnableMenuItem(bar, position++, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+    ::EnableMenuItem(bar, position++, MF_BYPOSITION | flag);
   }
 }

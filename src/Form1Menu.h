@@ -16,10 +16,10 @@ UINT MenuCommandId(CommandId command);
 // The command of a WM_COMMAND id, if it is a menu item's.
 std::optional<CommandId> CommandOfMenuCommand(UINT id);
 
-// Builds the bar with its menus, the menus disabled as in the locked window;
-// the window that gets it owns it. Throws WindowError when the system refuses.
+// Builds the bar with its menus, the menus and their items disabled as in the
+// locked window; the window that gets it owns it. Throws WindowError when the system refuses.
 HMENU BuildMainMenu();
 
 // Enables or disables the menus that only the open window may use ("Файл",
-// "Список", "Открыть"); the bar's own items stay enabled.
+// "Список", "Открыть") with all their items; the bar's own items stay enabled.
 void EnableLockedMenus(HMENU bar, bool enabled);

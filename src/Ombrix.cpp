@@ -7,7 +7,7 @@
 
 #include "MessageLoop.h"
 #include "Unit1.h"
-#include "platform/win32/SingleCopy.h"
+#include "win32/SingleCopy.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "Form1Menu.h"
 #include "Unit2.h"
+#include "app/CommandDispatch.h"
 #include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
@@ -17,11 +18,11 @@
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
 #include "list/SessionEnd.h"
-#include "list/Undo.h"
+#include "attributes/Undo.h"
 #include "open/OpenEntry.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/ProcessPaths.h"
-#include "platform/win32/ShellNameText.h"
+#include "win32/Cp1251.h"
+#include "win32/ProcessPaths.h"
+#include "win32/ShellNameText.h"
 #include "res/resource.h"
 #include "toolkit/Brushes.h"
 #include "toolkit/Dpi.h"
@@ -417,7 +418,9 @@ bool TForm1::OnQueryEndSession() {
 }
 
 HWND TForm1::DefaultFocusControl() const {
-  return At(EntryPanelVisible() ? ControlId::Edit1 : ControlId::ListBox1).hwnd;
+  HWND password = At(ControlId::Edit1).hwnd;
+  if (windowState_ == WindowState::Locked && ::IsWindowVisible(password)) return password;
+  return At(ControlId::ListBox1).hwnd;
 }
 
 bool TForm1::IsOwnWindow(HWND hwnd) const {
@@ -429,8 +432,9 @@ bool TForm1::EntryPanelVisible() const {
 }
 
 bool TForm1::ButtonActsNow(ControlId button) const {
-  const bool onEntryPanel = DescriptionOf(button).parent == ControlId::Panel2;
-  return ::IsWindowVisible(At(button).hwnd) && onEntryPanel == EntryPanelVisible();
+  // The rule the one place that runs commands applies to the press.
+  const std::optional<CommandId> command = CommandOfButton(button);
+  return command && ActsIn(RowOf(*command).acts, windowState_);
 }
 
 bool TForm1::PreTranslateMessage(MSG& message) {
@@ -518,7 +522,7 @@ bool TForm1::FormClose() {
 }
 
 bool TForm1::FormShortCut(WORD virtualKey) {
-  const KeyRoute route = RouteKey(virtualKey, EntryPanelVisible() ? WindowState::Locked : WindowState::Open);
+  const KeyRoute route = RouteKey(virtualKey, windowState_);
   if (route.command != CommandId::None) RunCommand(route.command);
   return route.handled;
 }
@@ -529,14 +533,12 @@ void TForm1::WMDropFiles(HDROP drop) {
   activeControl_.Take();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedPathLength);
   if (!name) return;
-  const bool locked = EntryPanelVisible();
+  const bool locked = windowState_ == WindowState::Locked;
   Guarded([&] { DropItem(state_, *platform_, ToShellNames({*name}), locked); });
 }
 
 void TForm1::RunCommand(CommandId command) {
-  const CommandHandler handler = RowOf(command).handler;
-  if (handler == nullptr) return;
-  Guarded([this, handler] { (this->*handler)(); });
+  DispatchCommand(windowState_, command, *this, [this](auto&& handler) { return Guarded(handler); });
 }
 
 void TForm1::ClickButton(ControlId button) {
@@ -603,6 +605,7 @@ void TForm1::SetLockedMenusEnabled(bool enabled) {
 }
 
 void TForm1::ShowOpenState() {
+  windowState_ = WindowState::Open;
   // ShowWindow returns the previous visibility, not an error.
   ::ShowWindow(At(ControlId::Panel2).hwnd, SW_HIDE);
   // The password field went with the panel; the keys must not go on into a
@@ -612,6 +615,7 @@ void TForm1::ShowOpenState() {
 }
 
 void TForm1::ShowLockedState() {
+  windowState_ = WindowState::Locked;
   ::ShowWindow(At(ControlId::Panel2).hwnd, SW_SHOW);
   SetLockedMenusEnabled(false);
 }

@@ -11,13 +11,13 @@
 #include "Form1Description.h"
 #include "app/CommandTable.h"
 #include "app/Form1Handlers.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
-#include "platform/win32/ScopedWin.h"
-#include "platform/win32/Win32Disk.h"
-#include "platform/win32/Win32ListView.h"
-#include "platform/win32/Win32Ui.h"
+#include "win32/ScopedWin.h"
+#include "win32/Win32Disk.h"
+#include "win32/Win32ListView.h"
+#include "win32/Win32Ui.h"
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/ActiveControl.h"
 #include "toolkit/ButtonPanel.h"
@@ -163,14 +163,15 @@ class TForm1 : public LockView, public Form1Handlers {
   // password field while it shows, else the list view.
   HWND DefaultFocusControl() const;
   bool EntryPanelVisible() const;
-  // Whether a press of `button` would act in the window as it stands: the
-  // entry panel covers the command bar while it shows.
+  // Whether a press of `button` would act in the window's state: the entry
+  // panel covers the command bar while the window is locked.
   bool ButtonActsNow(ControlId button) const;
   void MoveFocusByTab(bool backwards);
   void SetLockedMenusEnabled(bool enabled);
   void SetPressedLook(ControlId button, bool pressed);
   void OpenSelected() override;
-  // The one place that runs a command, inside the event boundary.
+  // Every route's way to its command: DispatchCommand with the window's
+  // state, the command inside the event boundary.
   void RunCommand(CommandId command);
   // The command of a button, run as its click.
   void ClickButton(ControlId button);
@@ -186,6 +187,9 @@ class TForm1 : public LockView, public Form1Handlers {
   SIZE outerForDesignClient_{};
   HWND hwnd_ = nullptr;
   ActiveControl activeControl_{[this] { return DefaultFocusControl(); }};
+  // What the window stands for, kept apart from the entry panel's style:
+  // another program can show or hide a control, never change this.
+  WindowState windowState_ = WindowState::Locked;
   bool shown_ = false;
   bool timerFired_ = false;
   bool altChordConsumed_ = false;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "res/resource.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Dpi.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 
 PairedRuns RunPairs(int pairs, const std::function<double()>& program, const std::function<double()>& floor) {
   PairedRuns runs;

@@ -10,9 +10,9 @@
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
 #include "list/Entry.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/ScopedWin.h"
-#include "platform/win32/Win32Disk.h"
+#include "win32/Cp1251.h"
+#include "win32/ScopedWin.h"
+#include "win32/Win32Disk.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "list/Entry.h"
 #include "list/ListFile.h"
 #include "platform/Platform.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/Win32Disk.h"
-#include "platform/win32/Win32ListView.h"
-#include "platform/win32/Win32Ui.h"
+#include "win32/Cp1251.h"
+#include "win32/Win32Disk.h"
+#include "win32/Win32ListView.h"
+#include "win32/Win32Ui.h"
 
 namespace {
 

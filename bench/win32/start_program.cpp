@@ -11,7 +11,7 @@
 #include "BenchClock.h"
 #include "MessageLoop.h"
 #include "Unit1.h"
-#include "platform/win32/SingleCopy.h"
+#include "win32/SingleCopy.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   SingleCopy copy(HomeFolderInstanceNames(), SingleCopy::kPatienceMs);

@@ -23,7 +23,7 @@
 #include "Unit1.h"
 #include "UnlockFixture.h"
 #include "platform/ListText.h"
-#include "platform/win32/Cp1251.h"
+#include "win32/Cp1251.h"
 
 namespace {
 

@@ -320,6 +320,34 @@ void CheckDataFolder(CommandWorld& world, const Snapshot& before, const Snapshot
   }
 }
 
+// The states in which each command may act, as the window's design gives
+// them: the unlock only while locked, help in both states, every other
+// command only while open.
+bool MayAct(CommandId command, bool locked) {
+  switch (command) {
+    case CommandId::None: return false;
+    case CommandId::Unlock: return locked;
+    case CommandId::Help: return true;
+    default: return !locked;
+  }
+}
+
+// A command sent in a state it does not act in leaves no trace: no message,
+// box or dialog, no change to the window, the state, the list or the disk.
+void CheckNothingChanged(const CommandWorld& world, const Snapshot& before, const Snapshot& after) {
+  REQUIRE(after.locked == before.locked && after.passwordFieldReady == before.passwordFieldReady);
+  REQUIRE(after.rows == before.rows && after.selected == before.selected);
+  REQUIRE(after.state == before.state);
+  REQUIRE(after.listFile == before.listFile && after.passwordFile == before.passwordFile);
+  REQUIRE(after.diskNames == before.diskNames && after.attributeWrites == before.attributeWrites);
+  REQUIRE(after.struck == before.struck && after.refusedRows == before.refusedRows);
+  REQUIRE(after.messages == before.messages && after.fileErrors == before.fileErrors);
+  REQUIRE(after.dialogs == before.dialogs && after.shellOpens == before.shellOpens);
+  REQUIRE(after.refusals == before.refusals && after.lockCalls == before.lockCalls);
+  REQUIRE(after.emptiedListUnsaved == before.emptiedListUnsaved);
+  REQUIRE(world.ui.cursors.empty());
+}
+
 }  // namespace
 
 Snapshot TakeSnapshot(CommandWorld& world) {
@@ -337,6 +365,11 @@ Snapshot TakeSnapshot(CommandWorld& world) {
   snapshot.messages = world.ui.messages.size();
   snapshot.fileErrors = world.ui.fileErrors.size();
   snapshot.refusedRows = world.refusedRows;
+  snapshot.dialogs = world.ui.browseCaptions.size() + static_cast<size_t>(world.ui.fileDialogs);
+  snapshot.shellOpens = world.ui.shellOpens.size();
+  snapshot.refusals = world.ui.refusals.size();
+  snapshot.lockCalls = world.lock.calls.size();
+  snapshot.diskNames = world.disk.Names();
   return snapshot;
 }
 
@@ -345,6 +378,14 @@ void CheckStep(CommandWorld& world, const Snapshot& before, const StepRecord& st
   REQUIRE(!after.locked || after.rows.empty());
   REQUIRE(world.ui.cursors.empty() || world.ui.cursors.back() == MouseCursor::Default);
   REQUIRE(after.selected >= -1 && after.selected < static_cast<int>(after.rows.size()));
+  if (step.command) {
+    const bool mayAct = MayAct(*step.command, before.locked);
+    REQUIRE(step.reachedHandler == mayAct);
+    if (!mayAct) {
+      CheckNothingChanged(world, before, after);
+      return;
+    }
+  }
   CheckListFileVersion(before, after, step);
   // The password change keeps the old password until the next unlock stores
   // the new one.

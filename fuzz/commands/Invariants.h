@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "commands/CommandWorld.h"
 #include "commands/Steps.h"
 
@@ -23,6 +23,12 @@ struct Snapshot {
   size_t messages = 0;
   size_t fileErrors = 0;
   int refusedRows = 0;
+  // What else a command may show, ask or change.
+  size_t dialogs = 0;
+  size_t shellOpens = 0;
+  size_t refusals = 0;
+  size_t lockCalls = 0;
+  std::vector<std::string> diskNames;
 };
 
 Snapshot TakeSnapshot(CommandWorld& world);
@@ -30,5 +36,6 @@ Snapshot TakeSnapshot(CommandWorld& world);
 // Aborts, naming the broken invariant, unless the step kept every promise:
 // the list file is one complete version, no entry is lost that no command
 // removed, a replaced row's marker matches its item, only a right password
-// (or none yet) opens the list.
+// (or none yet) opens the list, a command acts only in its states and
+// does nothing at all in the others.
 void CheckStep(CommandWorld& world, const Snapshot& before, const StepRecord& step);

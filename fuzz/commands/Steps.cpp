@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandDispatch.h"
 #include "app/CommandTable.h"
 #include "app/EventBoundary.h"
 #include "app/Form1Handlers.h"
@@ -14,7 +15,7 @@
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
 #include "list/SessionEnd.h"
-#include "list/Undo.h"
+#include "attributes/Undo.h"
 #include "open/OpenEntry.h"
 #include "platform/FileError.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 enum class Op : uint8_t {
   Key,
-  Command,  // a menu item or a button
+  Command,  // a menu item's id or a button's click, in any state
   ClickRow,
   Drop,
   CloseBox,
@@ -131,30 +132,37 @@ void CloseAndStartAgain(CommandWorld& world, StepRecord& record) {
   record.restarted = true;
 }
 
-// The main window's handlers, each running its command's function on the fakes.
+// The main window's handlers, each running its command's function on the fakes
+// and noting that it was reached.
 class SessionHandlers final : public Form1Handlers {
  public:
   SessionHandlers(CommandWorld& world, StepRecord& record)
       : world_(world), state_(world.state), platform_(world.platform), record_(record) {}
 
-  void Panel3Click() override { Unlock(state_, platform_, world_.lock); }
-  void mmopClick() override { AddFolder(state_, platform_); }
-  void mmofClick() override { AddFiles(state_, platform_); }
-  void mmcClick() override { HideSelected(state_, platform_); }
-  void mmpClick() override { ShowSelected(state_, platform_); }
-  void mmvClick() override { CloseAndStartAgain(world_, record_); }
-  void mmsClick() override { SaveListCommand(state_, platform_); }
-  void mmuClick() override { DeleteSelected(state_, platform_); }
-  void mmuvClick() override { DeleteAll(state_, platform_); }
-  void mmoClick() override { UndoChanges(state_, platform_); }
-  void mmiClick() override { ChangePassword(state_, platform_, world_.lock); }
-  void mmc3Click() override {}  // the help window: text, nothing else
-  void OpenSelected() override { ::OpenSelected(platform_); }
-  void mmb1Click() override { OpenSelectedFile(platform_); }
-  void mmn1Click() override { OpenContainingFolder(platform_); }
-  void mmm1Click() override { OpenSelectedFolder(platform_); }
+  void Panel3Click() override { Reached([&] { Unlock(state_, platform_, world_.lock); }); }
+  void mmopClick() override { Reached([&] { AddFolder(state_, platform_); }); }
+  void mmofClick() override { Reached([&] { AddFiles(state_, platform_); }); }
+  void mmcClick() override { Reached([&] { HideSelected(state_, platform_); }); }
+  void mmpClick() override { Reached([&] { ShowSelected(state_, platform_); }); }
+  void mmvClick() override { Reached([&] { CloseAndStartAgain(world_, record_); }); }
+  void mmsClick() override { Reached([&] { SaveListCommand(state_, platform_); }); }
+  void mmuClick() override { Reached([&] { DeleteSelected(state_, platform_); }); }
+  void mmuvClick() override { Reached([&] { DeleteAll(state_, platform_); }); }
+  void mmoClick() override { Reached([&] { UndoChanges(state_, platform_); }); }
+  void mmiClick() override { Reached([&] { ChangePassword(state_, platform_, world_.lock); }); }
+  void mmc3Click() override { Reached([] {}); }  // the help window: text, nothing else
+  void OpenSelected() override { Reached([&] { ::OpenSelected(platform_); }); }
+  void mmb1Click() override { Reached([&] { OpenSelectedFile(platform_); }); }
+  void mmn1Click() override { Reached([&] { OpenContainingFolder(platform_); }); }
+  void mmm1Click() override { Reached([&] { OpenSelectedFolder(platform_); }); }
 
  private:
+  template <class Command>
+  void Reached(Command command) {
+    record_.reachedHandler = true;
+    command();
+  }
+
   CommandWorld& world_;
   ProgramState& state_;
   Platform& platform_;
@@ -184,30 +192,27 @@ StepKind KindOf(CommandId command) {
   return StepKind::Nothing;
 }
 
-// As the window runs a command that a key, a menu item or a button chose.
+// As the window runs a command that any route brought, through the program's
+// own dispatch with the window's state.
 StepRecord RunCommand(CommandWorld& world, CommandId command, StepRecord record = {}) {
   record.kind = KindOf(command);
+  record.command = command;
   if (command == CommandId::Unlock) record.typed = world.lock.password;
-  const CommandHandler handler = RowOf(command).handler;
-  if (handler == nullptr) return record;
   SessionHandlers handlers(world, record);
-  Guarded(world, record, [&] { (handlers.*handler)(); });
+  const WindowState state = world.lock.locked ? WindowState::Locked : WindowState::Open;
+  const CommandRun run = DispatchCommand(state, command, handlers, [&](auto&& handler) {
+    return RunWindowCommand(world.state, world.platform, world.lock, handler);
+  });
+  record.failed = run == CommandRun::Failed;
   return record;
 }
 
-// Whether a menu item or a button of the command can be used now: the menus
-// but the bar's own item are disabled while locked, and the entry panel with
-// its button covers the others.
-bool ClickableNow(const CommandRow& row, bool locked) {
-  const bool onEntryPanel = row.button == ControlId::Panel3;
-  if (locked) return row.menuItem.menu == MenuId::Bar || onEntryPanel;
-  return row.menuItem.menu != MenuId::None || (row.button && !onEntryPanel);
-}
-
-StepRecord RunClickedCommand(CommandWorld& world, ByteReader& input) {
+// A menu item's id or a click on a button, sent in whatever state the window
+// is in, as any program on the desktop can post them: to a disabled menu, to
+// a button the entry panel covers.
+StepRecord RunSentCommand(CommandWorld& world, ByteReader& input) {
   const auto rows = CommandTable();
   const CommandRow& row = rows[input.Byte() % rows.size()];
-  if (!ClickableNow(row, world.lock.locked)) return {};
   StepRecord record;
   if (row.id == CommandId::AddFolder) {
     const uint8_t answer = input.Byte();
@@ -349,7 +354,7 @@ StepRecord RunStep(CommandWorld& world, ByteReader& input) {
       return RunCommand(world, route.command);
     }
     case Op::Command:
-      return RunClickedCommand(world, input);
+      return RunSentCommand(world, input);
     case Op::ClickRow: {
       record.kind = StepKind::UserAction;
       const uint8_t pick = input.Byte();

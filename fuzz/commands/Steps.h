@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CommandTable.h"
 #include "commands/CommandWorld.h"
 #include "support/ByteReader.h"
 
@@ -34,6 +36,10 @@ struct StepRecord {
   // A new run of the program started (after a close, the session's end or a
   // kill).
   bool restarted = false;
+  // The command that a key, a menu item's id or a button's click sent (none
+  // for other steps), and whether its handler was reached.
+  std::optional<CommandId> command;
+  bool reachedHandler = false;
   // The text the unlock read, and the names a dialog or a drop offered.
   std::string typed;
   std::vector<std::string> offered;
@@ -42,7 +48,7 @@ struct StepRecord {
 const char* StepName(StepKind kind);
 
 // Reads one step from the input and runs it as the window would: keys
-// through the key router, menu items and buttons through the command table
-// and only while the window lets them be used, each command behind the
-// program's event boundary.
+// through the key router, menu items' ids and buttons' clicks in any state,
+// as another program can send them, each command through the program's
+// dispatch and behind its event boundary.
 StepRecord RunStep(CommandWorld& world, ByteReader& input);

@@ -15,31 +15,37 @@ constexpr std::optional<ControlId> kNoButton;
 // no item has a shortcut key of its own. The buttons' captions and hints are
 // in the window description.
 constexpr CommandRow kCommands[] = {
-    // id, handler, menu item, button, keys
-    {CommandId::Unlock, &H::Panel3Click, kNoMenuItem, ControlId::Panel3, Key(vk::kReturn, ActsWhile::Locked)},
-    {CommandId::AddFolder, &H::mmopClick, {MenuId::File, "mmop", L"Открыть папку"}, kNoButton, kNoKey},
-    {CommandId::AddFiles, &H::mmofClick, {MenuId::File, "mmof", L"Открыть файл"}, kNoButton, kNoKey},
-    {CommandId::Hide, &H::mmcClick, {MenuId::File, "mmc", L"Скрыть - X"}, ControlId::Panel7, Key('X', ActsWhile::Open)},
-    {CommandId::Show, &H::mmpClick, {MenuId::File, "mmp", L"Показать - Z"}, ControlId::Panel6,
+    // id, the states it acts in, handler, menu item, button, keys
+    {CommandId::Unlock, ActsWhile::Locked, &H::Panel3Click, kNoMenuItem, ControlId::Panel3,
+     Key(vk::kReturn, ActsWhile::Locked)},
+    {CommandId::AddFolder, ActsWhile::Open, &H::mmopClick, {MenuId::File, "mmop", L"Открыть папку"}, kNoButton, kNoKey},
+    {CommandId::AddFiles, ActsWhile::Open, &H::mmofClick, {MenuId::File, "mmof", L"Открыть файл"}, kNoButton, kNoKey},
+    {CommandId::Hide, ActsWhile::Open, &H::mmcClick, {MenuId::File, "mmc", L"Скрыть - X"}, ControlId::Panel7,
+     Key('X', ActsWhile::Open)},
+    {CommandId::Show, ActsWhile::Open, &H::mmpClick, {MenuId::File, "mmp", L"Показать - Z"}, ControlId::Panel6,
      Key('Z', ActsWhile::Open)},
-    {CommandId::Exit, &H::mmvClick, {MenuId::File, "mmv", L"Выход"}, kNoButton, kNoKey},
-    {CommandId::Save, &H::mmsClick, {MenuId::List, "mms", L"Сохранить "}, ControlId::Panel4,
+    {CommandId::Exit, ActsWhile::Open, &H::mmvClick, {MenuId::File, "mmv", L"Выход"}, kNoButton, kNoKey},
+    {CommandId::Save, ActsWhile::Open, &H::mmsClick, {MenuId::List, "mms", L"Сохранить "}, ControlId::Panel4,
      Key(vk::kF5, ActsWhile::Open)},
-    {CommandId::DeleteSelected, &H::mmuClick, {MenuId::List, "mmu", L"Удалить - Delete"}, ControlId::Panel5,
-     Key(vk::kDelete, ActsWhile::Open)},
-    {CommandId::DeleteAll, &H::mmuvClick, {MenuId::List, "mmuv", L"Удалить всё"}, kNoButton, kNoKey},
-    {CommandId::Undo, &H::mmoClick, {MenuId::List, "mmo", L"Отменить изменения"}, ControlId::Panel8, kNoKey},
-    {CommandId::ChangePassword, &H::mmiClick, {MenuId::List, "mmi", L"Изменить пароль"}, kNoButton, kNoKey},
-    {CommandId::Help, &H::mmc3Click, {MenuId::Bar, "mmc3", L"Справка"}, kNoButton, kNoKey},
-    {CommandId::OpenSelected, &H::OpenSelected, kNoMenuItem, ControlId::Panel9, Key(vk::kReturn, ActsWhile::Open)},
-    {CommandId::OpenFile, &H::mmb1Click, {MenuId::Open, "mmb1", L"Открыть файл - B, Enter"}, kNoButton,
-     Key('B', ActsWhile::Open)},
-    {CommandId::OpenContainingFolder, &H::mmn1Click, {MenuId::Open, "mmn1", L"Открыть папку с файлом - N"}, kNoButton,
-     Key('N', ActsWhile::Open)},
-    {CommandId::OpenFolder, &H::mmm1Click, {MenuId::Open, "mmm1", L"Открыть папку - M, Enter", "N4"}, kNoButton,
-     Key('M', ActsWhile::Open)},
+    {CommandId::DeleteSelected, ActsWhile::Open, &H::mmuClick, {MenuId::List, "mmu", L"Удалить - Delete"},
+     ControlId::Panel5, Key(vk::kDelete, ActsWhile::Open)},
+    {CommandId::DeleteAll, ActsWhile::Open, &H::mmuvClick, {MenuId::List, "mmuv", L"Удалить всё"}, kNoButton, kNoKey},
+    {CommandId::Undo, ActsWhile::Open, &H::mmoClick, {MenuId::List, "mmo", L"Отменить изменения"}, ControlId::Panel8,
+     kNoKey},
+    {CommandId::ChangePassword, ActsWhile::Open, &H::mmiClick, {MenuId::List, "mmi", L"Изменить пароль"}, kNoButton,
+     kNoKey},
+    // Help can be read before the list is opened.
+    {CommandId::Help, ActsWhile::Always, &H::mmc3Click, {MenuId::Bar, "mmc3", L"Справка"}, kNoButton, kNoKey},
+    {CommandId::OpenSelected, ActsWhile::Open, &H::OpenSelected, kNoMenuItem, ControlId::Panel9,
+     Key(vk::kReturn, ActsWhile::Open)},
+    {CommandId::OpenFile, ActsWhile::Open, &H::mmb1Click, {MenuId::Open, "mmb1", L"Открыть файл - B, Enter"},
+     kNoButton, Key('B', ActsWhile::Open)},
+    {CommandId::OpenContainingFolder, ActsWhile::Open, &H::mmn1Click,
+     {MenuId::Open, "mmn1", L"Открыть папку с файлом - N"}, kNoButton, Key('N', ActsWhile::Open)},
+    {CommandId::OpenFolder, ActsWhile::Open, &H::mmm1Click, {MenuId::Open, "mmm1", L"Открыть папку - M, Enter", "N4"},
+     kNoButton, Key('M', ActsWhile::Open)},
     // Space never reaches the password field and never opens the system menu.
-    {CommandId::None, nullptr, kNoMenuItem, kNoButton, Key(vk::kSpace, ActsWhile::Always)},
+    {CommandId::None, ActsWhile::Always, nullptr, kNoMenuItem, kNoButton, Key(vk::kSpace, ActsWhile::Always)},
 };
 
 constexpr bool NoCommandHasTwoRows() {
@@ -51,6 +57,22 @@ constexpr bool NoCommandHasTwoRows() {
   return true;
 }
 static_assert(NoCommandHasTwoRows(), "a command has one row");
+
+// A key that acted where its command does not would be consumed and then
+// refused: the user would lose the key to nothing.
+constexpr bool NoKeyActsBeyondItsCommand() {
+  for (const CommandRow& row : kCommands) {
+    if (row.handler == nullptr) continue;
+    for (const KeyBinding& key : row.keys) {
+      if (key.virtualKey == 0) continue;
+      for (WindowState state : {WindowState::Locked, WindowState::Open}) {
+        if (ActsIn(key.acts, state) && !ActsIn(row.acts, state)) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(NoKeyActsBeyondItsCommand(), "a key acts only where its command does");
 
 }  // namespace
 

@@ -35,8 +35,20 @@ enum class CommandId {
 // The two states of the main window: locked while the entry panel shows.
 enum class WindowState { Locked, Open };
 
-// The states in which a key acts.
+// The states in which a command, or one of its keys, acts.
 enum class ActsWhile { Locked, Open, Always };
+
+constexpr bool ActsIn(ActsWhile acts, WindowState state) {
+  switch (acts) {
+    case ActsWhile::Always:
+      return true;
+    case ActsWhile::Locked:
+      return state == WindowState::Locked;
+    case ActsWhile::Open:
+      return state == WindowState::Open;
+  }
+  return false;
+}
 
 // A key by its virtual-key code; modifiers never count. Code 0: no key.
 struct KeyBinding {
@@ -64,6 +76,8 @@ struct MenuItem {
 
 struct CommandRow {
   CommandId id;
+  // Whatever route brings the command, it runs only in these states.
+  ActsWhile acts;
   CommandHandler handler;  // null for None
   MenuItem menuItem;
   std::optional<ControlId> button;

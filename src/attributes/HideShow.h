@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Platform.h"
 
 // Скрыть: System + Hidden for the selected entry's item, hidden marker.

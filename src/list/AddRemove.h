@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Platform.h"
 
 // The longest name a drop may carry; a longer one is ignored rather than cut,

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/ListView.h"
 
 // After an entry was appended or replaced: grows WidestWidth and the

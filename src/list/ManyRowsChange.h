@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 
 // Runs a change of many rows at once (ListView::SetText, DeleteRows), which
 // can fail half-way and leave the list view without entries it stood for.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Platform.h"
 
 // The reason the system shows while the program holds up the session's end.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/win32/ComRef.h"
+#include "win32/ComRef.h"
 
 // What a screen reader is told about a button that the program draws itself,
 // which the system cannot read from a standard control.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/ComRef.h"
+#include "win32/ComRef.h"
 
 // Names standard controls (an edit field, say) for screen readers, where the
 // platform lets a program do so: through its annotation service

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 
 // A solid brush of `colour`. Throws WindowError when the system cannot make it.
 ScopedBrush MakeSolidBrush(COLORREF colour);

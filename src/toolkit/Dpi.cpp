@@ -1,6 +1,6 @@
 #include "toolkit/Dpi.h"
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 
 int SystemDpi() {
   ScopedGetDC screen(nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 
 // Every font of the program: Cyrillic character set, so the Russian texts draw
 // whatever the system's code page, and sizes as character heights.

@@ -15,7 +15,7 @@
 #include "fakes/TestWorld.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
-#include "list/Undo.h"
+#include "attributes/Undo.h"
 #include "platform/ListText.h"
 
 namespace {

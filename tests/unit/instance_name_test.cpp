@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/InstanceName.h"
+#include "state/InstanceName.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "list/ListWidth.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "fakes/TestWorld.h"
-#include "list/Undo.h"
+#include "attributes/Undo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "fakes/FakeDisk.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "support/PanelProbe.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Hints.h"

@@ -14,8 +14,8 @@
 #include "files/ExtendedPath.h"
 #include "files/TempFileName.h"
 #include "platform/FileError.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/Win32Disk.h"
+#include "win32/Cp1251.h"
+#include "win32/Win32Disk.h"
 #include "support/ScratchFolder.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Form1Menu.h"
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 #include "support/FormHarness.h"
 #include "support/RefusingListBox.h"
 #include "support/Text.h"

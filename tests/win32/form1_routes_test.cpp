@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/Ui.h"
-#include "platform/win32/Cp1251.h"
+#include "win32/Cp1251.h"
 #include "support/FormHarness.h"
 #include "support/Menus.h"
 #include "support/Text.h"

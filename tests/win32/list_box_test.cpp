@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../unit/list_view_cases.h"
-#include "platform/win32/ScopedWin.h"
-#include "platform/win32/Win32ListView.h"
+#include "win32/ScopedWin.h"
+#include "win32/Win32ListView.h"
 #include "support/RefusingListBox.h"
 
 namespace {

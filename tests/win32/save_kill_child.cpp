@@ -12,8 +12,8 @@
 
 #include "files/SafeSave.h"
 #include "platform/FileError.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/Win32Disk.h"
+#include "win32/Cp1251.h"
+#include "win32/Win32Disk.h"
 #include "save_kill_contents.h"
 
 int wmain(int argc, wchar_t** argv) {

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/win32/ProcessPaths.h"
-#include "platform/win32/ScopedWin.h"
+#include "win32/ProcessPaths.h"
+#include "win32/ScopedWin.h"
 #include "save_kill_contents.h"
 #include "support/ScratchFolder.h"
 #include "support/Text.h"

@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "WineCheck.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/FolderIdentity.h"
-#include "platform/win32/SingleCopy.h"
+#include "win32/Cp1251.h"
+#include "win32/FolderIdentity.h"
+#include "win32/SingleCopy.h"
 #include "support/PanelProbe.h"
 #include "support/ScratchFolder.h"
 

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win32/Win32Ui.h"
+#include "win32/Win32Ui.h"
 
 namespace {
 

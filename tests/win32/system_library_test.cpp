@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/win32/SystemLibrary.h"
+#include "win32/SystemLibrary.h"
 
 namespace {
 

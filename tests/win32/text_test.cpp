@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/FileError.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/FileErrorText.h"
-#include "platform/win32/OpenFileNames.h"
-#include "platform/win32/ProcessPaths.h"
-#include "platform/win32/ShellNameText.h"
-#include "platform/win32/Win32Ui.h"
+#include "win32/Cp1251.h"
+#include "win32/FileErrorText.h"
+#include "win32/OpenFileNames.h"
+#include "win32/ProcessPaths.h"
+#include "win32/ShellNameText.h"
+#include "win32/Win32Ui.h"
 #include "support/Dialogs.h"
 #include "support/ModalCatcher.h"
 #include "support/ScratchFolder.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "fakes/FakeDisk.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"

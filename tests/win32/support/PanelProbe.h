@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 
 // Small probes for the tests of painted controls: pixels, the screen's scale,
 // real mouse input and a message pump.

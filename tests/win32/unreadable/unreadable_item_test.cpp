@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/Win32Disk.h"
+#include "win32/Win32Disk.h"
 #include "support/FormHarness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/ProcessPaths.h"
+#include "win32/ProcessPaths.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Ui.h"
-#include "platform/win32/SystemLibrary.h"
+#include "win32/SystemLibrary.h"
 
 // Message boxes, the cursor, the shell and the two dialogs, owned by the main
 // window. The thread must have COM initialised (apartment-threaded) for the

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/InstanceName.h"
-#include "platform/win32/ScopedWin.h"
+#include "state/InstanceName.h"
+#include "win32/ScopedWin.h"
 
 // One running copy of the program per home folder: two copies would each
 // save their own list over the other's. The running copy owns a named mutex

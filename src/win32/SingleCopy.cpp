@@ -1,10 +1,10 @@
-#include "platform/win32/SingleCopy.h"
+#include "win32/SingleCopy.h"
 
 #include <stdexcept>
 
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/FolderIdentity.h"
-#include "platform/win32/ProcessPaths.h"
+#include "win32/Cp1251.h"
+#include "win32/FolderIdentity.h"
+#include "win32/ProcessPaths.h"
 
 namespace {
 

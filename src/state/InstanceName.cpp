@@ -1,4 +1,4 @@
-#include "app/InstanceName.h"
+#include "state/InstanceName.h"
 
 namespace {
 

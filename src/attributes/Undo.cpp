@@ -1,4 +1,4 @@
-#include "list/Undo.h"
+#include "attributes/Undo.h"
 
 #include "attributes/Attributes.h"
 #include "attributes/Reconcile.h"

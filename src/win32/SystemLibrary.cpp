@@ -1,8 +1,8 @@
-#include "platform/win32/SystemLibrary.h"
+#include "win32/SystemLibrary.h"
 
 #include <stdexcept>
 
-#include "platform/win32/Cp1251.h"
+#include "win32/Cp1251.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/win32/FileErrorText.h"
+#include "win32/FileErrorText.h"
 
 #include <windows.h>
 
 #include <iterator>
 
-#include "platform/win32/Cp1251.h"
+#include "win32/Cp1251.h"
 
 namespace {
 

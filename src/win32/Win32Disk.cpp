@@ -1,4 +1,4 @@
-#include "platform/win32/Win32Disk.h"
+#include "win32/Win32Disk.h"
 
 #include <windows.h>
 
@@ -8,8 +8,8 @@
 #include "files/ExtendedPath.h"
 #include "files/TempFileName.h"
 #include "platform/FileError.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/ScopedWin.h"
+#include "win32/Cp1251.h"
+#include "win32/ScopedWin.h"
 
 #undef DeleteFile
 #undef ReplaceFile

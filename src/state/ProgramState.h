@@ -25,6 +25,8 @@ struct ProgramState {
   // once failed half-way. No save may write the list view then: only a load
   // that succeeds clears it.
   bool ListIncomplete = false;
+
+  friend bool operator==(const ProgramState&, const ProgramState&) = default;
 };
 
 // The data folder's name and the two files in it.

@@ -1,8 +1,8 @@
-#include "platform/win32/ShellNameText.h"
+#include "win32/ShellNameText.h"
 
 #include <optional>
 
-#include "platform/win32/Cp1251.h"
+#include "win32/Cp1251.h"
 
 ShellNames ToShellNames(const std::vector<std::wstring>& names) {
   ShellNames sorted;

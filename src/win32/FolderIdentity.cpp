@@ -1,8 +1,8 @@
-#include "platform/win32/FolderIdentity.h"
+#include "win32/FolderIdentity.h"
 
 #include <windows.h>
 
-#include "platform/win32/ScopedWin.h"
+#include "win32/ScopedWin.h"
 
 std::optional<FolderIdentity> ReadFolderIdentity(const std::wstring& path) {
   // No access is asked for, so a folder the user may not list still answers;

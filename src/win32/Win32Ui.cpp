@@ -1,4 +1,4 @@
-#include "platform/win32/Win32Ui.h"
+#include "win32/Win32Ui.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/FileErrorText.h"
-#include "platform/win32/OpenFileNames.h"
-#include "platform/win32/ProcessPaths.h"
-#include "platform/win32/ShellNameText.h"
+#include "win32/Cp1251.h"
+#include "win32/FileErrorText.h"
+#include "win32/OpenFileNames.h"
+#include "win32/ProcessPaths.h"
+#include "win32/ShellNameText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/Cp1251.h"
+#include "win32/Cp1251.h"
 
 #include <windows.h>
 

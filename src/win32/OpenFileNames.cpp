@@ -1,4 +1,4 @@
-#include "platform/win32/OpenFileNames.h"
+#include "win32/OpenFileNames.h"
 
 namespace {
 

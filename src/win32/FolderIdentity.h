@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/InstanceName.h"
+#include "state/InstanceName.h"
 
 // The identity of the folder that `path` leads to, or nullopt when the
 // system cannot tell it (the folder is missing or refuses to be opened).

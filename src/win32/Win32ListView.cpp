@@ -1,4 +1,4 @@
-#include "platform/win32/Win32ListView.h"
+#include "win32/Win32ListView.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/ListText.h"
-#include "platform/win32/Cp1251.h"
-#include "platform/win32/ScopedWin.h"
+#include "win32/Cp1251.h"
+#include "win32/ScopedWin.h"
 
 namespace {
 

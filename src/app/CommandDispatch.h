@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/CommandTable.h"
+#include "app/Form1Handlers.h"
+
+enum class CommandRun {
+  Refused,    // not in this state: nothing was done
+  Completed,  // the handler ran to its end
+  Failed,     // the handler ran and its failure was reported at the boundary
+};
+
+// The one place that runs a command of the main window, whatever brought it:
+// a menu item's id, a button's click (also one posted to a button that the
+// entry panel covers), a key, an accessibility action. Any program on the
+// desktop can post each of these in any state, so the state is checked here
+// and nowhere else: a command acts only in the states of its row of the
+// command table. A refused command does nothing at all: `boundary` (which
+// runs what it is given and returns true when that ran to its end) is not
+// even entered, so no message, box or guard of the command shows.
+template <typename Boundary>
+CommandRun DispatchCommand(WindowState state, CommandId command, Form1Handlers& handlers, Boundary&& boundary) {
+  const CommandRow& row = RowOf(command);
+  if (row.handler == nullptr || !ActsIn(row.acts, state)) return CommandRun::Refused;
+  const CommandHandler handler = row.handler;
+  const bool completed = boundary([&handlers, handler] { (handlers.*handler)(); });
+  return completed ? CommandRun::Completed : CommandRun::Failed;
+}
