@@ -5,6 +5,8 @@
 #include <atomic>
 #include <utility>
 
+// Interfaces by __uuidof: MinGW's import library of oleacc exports
+// IID_IAccessible as code, so the name may link to the wrong bytes.
 namespace {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -40,7 +42,7 @@ class ButtonAccessible::Object final : public IAccessible {
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
     if (out == nullptr) return E_POINTER;
-    if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
       *out = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
@@ -76,7 +78,7 @@ class ButtonAccessible::Object final : public IAccessible {
     *parent = nullptr;
     if (!Connected()) return RPC_E_DISCONNECTED;
     // The button's window object, as the system builds it for any window.
-    return ::AccessibleObjectFromWindow(facts_.button, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+    return ::AccessibleObjectFromWindow(facts_.button, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                         reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
@@ -227,6 +229,6 @@ ButtonAccessible::~ButtonAccessible() { object_->Disconnect(); }
 LRESULT ButtonAccessible::Answer(WPARAM wParam) const {
   // LresultFromObject takes a reference of its own for the client; a failure
   // comes back as a negative HRESULT.
-  const LRESULT answer = ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object_.Get()));
+  const LRESULT answer = ::LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object_.Get()));
   return answer > 0 ? answer : 0;
 }
