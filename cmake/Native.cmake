@@ -4,7 +4,7 @@ include(GoogleTest)
 
 file(GLOB OMBRIX_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp tests/unit/fakes/*.cpp)
 add_executable(ombrix_unit_tests ${OMBRIX_UNIT_TESTS})
-target_include_directories(ombrix_unit_tests PRIVATE tests/unit)
+target_include_directories(ombrix_unit_tests PRIVATE tests/unit tests)
 target_link_libraries(ombrix_unit_tests PRIVATE ombrix_logic GTest::gtest GTest::gtest_main)
 # Parameterised cases are named by their labels; the values add nothing.
 gtest_discover_tests(ombrix_unit_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
@@ -16,3 +16,13 @@ foreach(bench ${OMBRIX_BENCHES})
   target_include_directories(${name} PRIVATE tests/unit)
   target_link_libraries(${name} PRIVATE ombrix_logic)
 endforeach()
+
+# The layering of src/: every include points down a floor (tests/layers/floors.txt).
+add_library(ombrix_layer_check STATIC tests/layers/LayerCheck.cpp)
+target_include_directories(ombrix_layer_check PUBLIC tests/layers)
+add_executable(check_layers tests/layers/check_layers.cpp)
+target_link_libraries(check_layers PRIVATE ombrix_layer_check)
+add_test(NAME layers.src COMMAND check_layers ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests/layers/floors.txt)
+add_executable(layer_check_test tests/layers/layer_check_test.cpp)
+target_link_libraries(layer_check_test PRIVATE ombrix_layer_check GTest::gtest GTest::gtest_main)
+gtest_discover_tests(layer_check_test DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

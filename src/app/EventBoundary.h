@@ -2,27 +2,12 @@
 
 #include <utility>
 
-#include "state/ProgramState.h"
+#include "platform/FailureReport.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
 #include "platform/Ui.h"
-
-// The program's own lines for failures that are not file errors; the
-// technical detail follows on a second line.
-inline constexpr const char* kListNotLoadedLine = "Список не загружен: файл списка не изменён.";
-inline constexpr const char* kCommandAbortedLine = "Внутренняя ошибка программы: команда прервана.";
-// Added below kCommandAbortedLine when the failure left the list view short
-// of entries (ProgramState::ListIncomplete), and shown by Сохранить then.
-inline constexpr const char* kListIncompleteLine =
-    "Список в окне неполон и не будет сохранён: файл списка останется прежним.";
-
-// Tells the user about the exception being handled, so call it only inside a
-// catch block: a FileError in the error box that names the file and the
-// system's reason, anything else as `line` (and `secondLine` below it, when
-// given) with the exception's own text below them. Never throws: when even
-// the box cannot be shown (no memory left for it), the failure goes untold
-// rather than out through the window system.
-void ReportCurrentFailure(Ui& ui, const char* line, const char* secondLine = nullptr) noexcept;
+#include "state/ProgramState.h"
+#include "texts/Texts.h"
 
 // Runs one command at the window's event boundary. Whatever it throws stops
 // it where it was and is reported; nothing escapes, so the window goes on to

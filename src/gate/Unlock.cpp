@@ -3,14 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "app/EventBoundary.h"
 #include "attributes/Reconcile.h"
 #include "files/DataFolder.h"
 #include "files/StaleTempFiles.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
 #include "list/ListFile.h"
+#include "platform/FailureReport.h"
 #include "platform/FileError.h"
+#include "texts/Texts.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/EventBoundary.h"
 #include "files/DataFolder.h"
 #include "files/SafeSave.h"
 #include "files/StaleTempFiles.h"
 #include "list/ListWidth.h"
 #include "platform/FileError.h"
+#include "texts/Texts.h"
 
 namespace {
 

@@ -135,6 +135,9 @@ LRESULT ButtonPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       OnCaptureLost();
       return 0;
+    case WM_GETFONT:
+      // The caption's font, as every control reports its own.
+      return reinterpret_cast<LRESULT>(look_.font);
     case WM_SETCURSOR:
       if (look_.handCursor && LOWORD(lParam) == HTCLIENT) {
         ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));

@@ -12,10 +12,16 @@
 //   probe minimize CLASS      minimises the first visible top-level CLASS window
 //   probe iconic CLASS        1 when that window is minimised, else 0
 //   probe foreground          class of the foreground window
+//   probe prompt-timing       prints "waiting", then waits for the main window
+//                             to appear and prints how long after that the
+//                             prompt was last seen and the masked field first
+//                             seen: "prompt-until MS masked-at MS"
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -75,6 +81,48 @@ std::vector<HWND> Descendants(HWND parent) {
       },
       reinterpret_cast<LPARAM>(&found));
   return found;
+}
+
+
+// The main window's password field, once the main window shows.
+HWND VisiblePasswordField() {
+  HWND top = FindTop(L"TForm1");
+  if (top == nullptr) return nullptr;
+  for (HWND child : Descendants(top)) {
+    if (_wcsicmp(ClassOf(child).c_str(), L"Edit") == 0) return child;
+  }
+  return nullptr;
+}
+
+// Watches the password field from the moment the window shows, every few
+// milliseconds, on the program's real timer.
+int PromptTiming() {
+  using Clock = std::chrono::steady_clock;
+  std::printf("waiting\n");
+  std::fflush(stdout);
+  const auto giveUp = Clock::now() + std::chrono::seconds(30);
+  HWND field = nullptr;
+  while ((field = VisiblePasswordField()) == nullptr) {
+    if (Clock::now() > giveUp) return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  const auto shown = Clock::now();
+  auto since = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown).count(); };
+  long long promptUntil = -1;
+  while (since() < 10000) {
+    const bool readOnly = (GetWindowLongPtrW(field, GWL_STYLE) & ES_READONLY) != 0;
+    const LRESULT mask = SendMessageW(field, EM_GETPASSWORDCHAR, 0, 0);
+    const std::wstring text = TextOf(field);
+    if (readOnly && mask == 0 && !text.empty()) {
+      promptUntil = since();
+    } else if (!readOnly && mask == L'*') {
+      std::printf("prompt-until %lld masked-at %lld\n", promptUntil, since());
+      return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::printf("prompt-until %lld masked-at never\n", promptUntil);
+  return 1;
 }
 
 }  // namespace
@@ -148,6 +196,8 @@ int wmain(int argc, wchar_t** argv) {
     HWND foreground = GetForegroundWindow();
     if (foreground == nullptr) return 1;
     std::printf("%s\n", Utf8(ClassOf(foreground)).c_str());
+  } else if (command == L"prompt-timing") {
+    return PromptTiming();
   } else {
     return 2;
   }

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# First start: wait past the prompt, type a password, press Enter; the data
+# First start: the prompt for three seconds, then type a password, press Enter; the data
 # folder and the password file appear on disk, the window opens; a second
 # start refuses a wrong password and accepts the right one.
 source "$(dirname "$0")/lib.sh" "$@"
 
+# The prompt shows for three seconds on the program's own timer: still there
+# 2.5 s after the window appears, the masked field by 3.5 s. The probe
+# watches from before the start, so that it sees the window appear.
+"$RUN" "$WINE_DIR" "$PROBE" prompt-timing >"$SCRATCH/timing" &
+timing_pid=$!
+wait_for "the timing probe" 'grep -q waiting "$SCRATCH/timing"'
 start_program
 shot "prompt"
-# The prompt turns into the password field after three seconds.
+wait "$timing_pid" || fail "prompt timing: $(cat "$SCRATCH/timing")"
+read -r _ prompt_until _ masked_at <<<"$(tail -n 1 "$SCRATCH/timing" | tr -d '\r')"
+echo "prompt seen until $prompt_until ms, masked field at $masked_at ms after the window appeared"
+[ "$prompt_until" -ge 2500 ] || fail "the prompt went after $prompt_until ms, before 2.5 s"
+[ "$masked_at" -le 3500 ] || fail "the masked field came at $masked_at ms, after 3.5 s"
 wait_for "the password field" password_field_ready
 type_text "secret7"
 key Return

@@ -1,16 +1,19 @@
-// The main window as it starts: its controls, their places and looks, the
+// The main window as it starts, checked on screen against the design's own
+// values: its controls, their places, colours, fonts, captions and hints, the
 // menu tree, the locked state, and how the layout follows a resize.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <algorithm>
 #include <iostream>
-#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Form1Menu.h"
+#include "expected/DesignValues.h"
+#include "support/DesignChecks.h"
 #include "support/FormHarness.h"
 #include "support/Menus.h"
 #include "support/PanelProbe.h"
@@ -18,20 +21,40 @@
 
 namespace {
 
-LOGFONTW FontOf(HWND hwnd) {
-  LOGFONTW font{};
-  auto handle = reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  ::GetObjectW(handle, sizeof font, &font);
-  return font;
-}
+namespace look = design::main_window;
 
 std::string Describe(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
          std::to_string(r.bottom - r.top);
 }
 
-std::string Describe(long left, long top, long width, long height) {
-  return Describe(RECT{left, top, left + width, top + height});
+// The program's handle of each control the design names.
+ControlId IdOf(std::string_view name) {
+  const struct {
+    const char* name;
+    ControlId id;
+  } ids[] = {{"ListBox1", ControlId::ListBox1}, {"Panel1", ControlId::Panel1}, {"Panel6", ControlId::Panel6},
+             {"Panel7", ControlId::Panel7},     {"Panel9", ControlId::Panel9}, {"Panel5", ControlId::Panel5},
+             {"Panel8", ControlId::Panel8},     {"Panel4", ControlId::Panel4}, {"Panel2", ControlId::Panel2},
+             {"Edit1", ControlId::Edit1},       {"Panel3", ControlId::Panel3}};
+  for (const auto& entry : ids) {
+    if (name == entry.name) return entry.id;
+  }
+  throw std::invalid_argument(std::string(name));
+}
+
+BevelKind BevelOf(design::Bevel bevel) {
+  switch (bevel) {
+    case design::Bevel::None:
+      return BevelKind::None;
+    case design::Bevel::Lowered:
+      return BevelKind::Lowered;
+    case design::Bevel::Raised:
+      return BevelKind::Raised;
+    case design::Bevel::Space:
+      return BevelKind::Space;
+  }
+  return BevelKind::None;
 }
 
 class Form1Look : public testing::Test {
@@ -39,104 +62,92 @@ class Form1Look : public testing::Test {
   FormHarness harness;
   TForm1& form = harness.Form();
 
+  HWND Control(const look::Control& control) const { return harness.Control(IdOf(control.name)); }
+  int Scaled(int pixels) const { return ::MulDiv(pixels, form.Dpi(), 96); }
   bool AtDesignDensity() const { return form.Dpi() == 96; }
 };
 
 TEST_F(Form1Look, StartsLockedWithThePromptAndOnlyHelpUsable) {
-  EXPECT_EQ(ClassNameOf(harness.Window()), L"TForm1");
-  EXPECT_EQ(WindowText(harness.Window()), L"Ombrix ");
+  EXPECT_EQ(ClassNameOf(harness.Window()), look::kClassName.wide);
+  EXPECT_EQ(WindowText(harness.Window()), look::kCaption.wide);
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
   EXPECT_TRUE(harness.ListLines().empty());
 
   HWND edit = harness.Control(ControlId::Edit1);
-  EXPECT_EQ(WindowText(edit), L"              Введите пароль");
-  EXPECT_EQ(WindowText(edit).size(), 28u);
+  EXPECT_EQ(WindowText(edit), look::kPrompt.wide);
+  EXPECT_EQ(WindowText(edit).size(), static_cast<size_t>(look::kPromptLength));
   EXPECT_NE(::GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY, 0);
   EXPECT_EQ(::SendMessageW(edit, EM_GETPASSWORDCHAR, 0, 0), 0) << "the prompt shows unmasked";
-  EXPECT_EQ(FontOf(edit).lfHeight, -::MulDiv(13, form.Dpi(), 96));
   EXPECT_EQ(::GetFocus(), edit);
   EXPECT_NE(::GetWindowLongPtrW(harness.Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0)
       << "drops are accepted from the first showing";
 
   HMENU bar = ::GetMenu(harness.Window());
-  ASSERT_EQ(::GetMenuItemCount(bar), 4);
-  EXPECT_FALSE(MenuEnabled(bar, 0)) << "Файл";
-  EXPECT_FALSE(MenuEnabled(bar, 1)) << "Список";
-  EXPECT_TRUE(MenuEnabled(bar, 2)) << "Справка";
-  EXPECT_FALSE(MenuEnabled(bar, 3)) << "Открыть";
+  ASSERT_EQ(::GetMenuItemCount(bar), static_cast<int>(look::kMenuBar.size()));
+  for (size_t m = 0; m < look::kMenuBar.size(); ++m) {
+    EXPECT_EQ(MenuEnabled(bar, static_cast<int>(m)), look::kMenuBar[m].enabledWhileLocked) << look::kMenuBar[m].name;
+  }
+}
+
+TEST_F(Form1Look, TheMaskedFieldFollowsThePrompt) {
+  harness.FirePromptTimer();
+  HWND edit = harness.Control(ControlId::Edit1);
+  EXPECT_EQ(WindowText(edit), L"");
+  EXPECT_EQ(::GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY, 0) << "editable";
+  EXPECT_EQ(::SendMessageW(edit, EM_GETPASSWORDCHAR, 0, 0), look::kPasswordMask);
+  ExpectFont(edit, look::kPasswordFont, form.Dpi());
 }
 
 TEST_F(Form1Look, MenuTreeHasItsCaptionsInOrderWithoutShortcuts) {
-  struct Expected {
-    const wchar_t* menu;
-    std::vector<const wchar_t*> items;  // nullptr: a separator
-  };
-  const std::vector<Expected> expected{
-      {L"Файл", {L"Открыть папку", L"Открыть файл", L"Скрыть - X", L"Показать - Z", L"Выход"}},
-      {L"Список", {L"Сохранить ", L"Удалить - Delete", L"Удалить всё", L"Отменить изменения", L"Изменить пароль"}},
-      {L"Справка", {}},
-      {L"Открыть", {L"Открыть файл - B, Enter", L"Открыть папку с файлом - N", nullptr, L"Открыть папку - M, Enter"}},
-  };
   HMENU bar = ::GetMenu(harness.Window());
-  ASSERT_EQ(::GetMenuItemCount(bar), static_cast<int>(expected.size()));
-  for (size_t m = 0; m < expected.size(); ++m) {
-    SCOPED_TRACE(Utf8(expected[m].menu));
-    EXPECT_EQ(MenuText(bar, static_cast<int>(m)), expected[m].menu);
+  ASSERT_EQ(::GetMenuItemCount(bar), static_cast<int>(look::kMenuBar.size()));
+  for (size_t m = 0; m < look::kMenuBar.size(); ++m) {
+    const look::Menu& expected = look::kMenuBar[m];
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(MenuText(bar, static_cast<int>(m)), expected.caption.wide);
     HMENU menu = ::GetSubMenu(bar, static_cast<int>(m));
-    if (expected[m].items.empty()) {
+    size_t itemCount = 0;
+    while (itemCount < expected.items.size() && expected.items[itemCount]) ++itemCount;
+    if (itemCount == 0) {
       EXPECT_EQ(menu, nullptr) << "an item of the bar itself";
       EXPECT_EQ(::GetMenuItemID(bar, static_cast<int>(m)), MenuCommandId(CommandId::Help));
       continue;
     }
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(::GetMenuItemCount(menu), static_cast<int>(expected[m].items.size()));
-    for (size_t i = 0; i < expected[m].items.size(); ++i) {
+    ASSERT_EQ(::GetMenuItemCount(menu), static_cast<int>(itemCount));
+    for (size_t i = 0; i < itemCount; ++i) {
+      const look::MenuItem& item = *expected.items[i];
+      SCOPED_TRACE(item.name);
       const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-      if (expected[m].items[i] == nullptr) {
-        EXPECT_NE(state & MF_SEPARATOR, 0u) << "item " << i;
+      if (!item.caption) {
+        EXPECT_NE(state & MF_SEPARATOR, 0u);
         continue;
       }
       const std::wstring caption = MenuText(menu, static_cast<int>(i));
-      EXPECT_EQ(caption, expected[m].items[i]);
+      EXPECT_EQ(caption, item.caption->wide);
       EXPECT_EQ(caption.find_first_of(L"\t&"), std::wstring::npos) << "no accelerator or mnemonic";
       EXPECT_FALSE(MenuEnabled(menu, static_cast<int>(i))) << Utf8(caption) << ": disabled while locked";
     }
   }
 }
 
-TEST_F(Form1Look, ControlsStandWhereTheDescriptionPutsThem) {
+TEST_F(Form1Look, ControlsStandWhereTheDesignPutsThem) {
   if (!AtDesignDensity()) GTEST_SKIP() << "the pixel figures hold at 96 dpi only";
-  EXPECT_EQ(ClientSize(harness.Window()).cx, 564);
-  EXPECT_EQ(ClientSize(harness.Window()).cy, 372);
+  EXPECT_EQ(ClientSize(harness.Window()).cx, look::kClientSize.width);
+  EXPECT_EQ(ClientSize(harness.Window()).cy, look::kClientSize.height);
 
-  struct Place {
-    ControlId id;
-    const char* name;
-    long left, top, width, height;
-  };
-  const Place places[] = {
-      {ControlId::ListBox1, "ListBox1", 4, 4, 564, 330}, {ControlId::Panel1, "Panel1", -96, 340, 664, 33},
-      {ControlId::Panel6, "Panel6", 112, 4, 80, 25},     {ControlId::Panel7, "Panel7", 200, 4, 80, 25},
-      {ControlId::Panel9, "Panel9", 298, 4, 80, 25},     {ControlId::Panel5, "Panel5", 396, 4, 80, 25},
-      {ControlId::Panel8, "Panel8", 484, 4, 80, 25},     {ControlId::Panel4, "Panel4", 572, 4, 80, 25},
-      {ControlId::Panel2, "Panel2", 4, 340, 564, 33},    {ControlId::Edit1, "Edit1", 4, 4, 457, 24},
-      {ControlId::Panel3, "Panel3", 468, 4, 90, 25},
-  };
-  for (const Place& place : places) {
-    EXPECT_EQ(Describe(RectInParent(harness.Control(place.id))),
-              Describe(place.left, place.top, place.width, place.height))
-        << place.name;
+  for (const look::Control& control : look::kControls) {
+    HWND hwnd = Control(control);
+    EXPECT_EQ(Describe(RectInParent(hwnd)), Describe(ScaledBox(control.box, 96))) << control.name;
+    HWND expectedParent = control.parent ? harness.Control(IdOf(control.parent)) : harness.Window();
+    EXPECT_EQ(::GetParent(hwnd), expectedParent) << control.name;
   }
 
-  // Seen from the window, the buttons of the bar stand left to right.
-  const ControlId buttons[] = {ControlId::Panel6, ControlId::Panel7, ControlId::Panel9,
-                               ControlId::Panel5, ControlId::Panel8, ControlId::Panel4};
-  const long windowX[] = {16, 104, 202, 300, 388, 476};
-  for (size_t i = 0; i < 6; ++i) {
+  for (const look::ButtonInWindow& button : look::kButtonsLeftToRight) {
     RECT rect{};
-    ::GetWindowRect(harness.Control(buttons[i]), &rect);
+    ::GetWindowRect(harness.Control(IdOf(button.name)), &rect);
     ::MapWindowPoints(nullptr, harness.Window(), reinterpret_cast<POINT*>(&rect), 2);
-    EXPECT_EQ(rect.left, windowX[i]) << "button " << i;
+    EXPECT_EQ(rect.left, button.windowLeft) << button.name;
   }
 }
 
@@ -150,7 +161,7 @@ TEST_F(Form1Look, EntryPanelCoversTheButtonBarWhileLocked) {
   }
 }
 
-TEST_F(Form1Look, ListBoxFieldAndButtonsHaveTheirLooks) {
+TEST_F(Form1Look, ListBoxAndButtonsHaveTheirStyles) {
   HWND list = harness.Control(ControlId::ListBox1);
   const LONG_PTR style = ::GetWindowLongPtrW(list, GWL_STYLE);
   EXPECT_EQ(style & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL), 0) << "one selection, unsorted";
@@ -159,44 +170,16 @@ TEST_F(Form1Look, ListBoxFieldAndButtonsHaveTheirLooks) {
   EXPECT_NE(style & LBS_NOTIFY, 0);
   EXPECT_NE(style & LBS_NOINTEGRALHEIGHT, 0);
   EXPECT_NE(::GetWindowLongPtrW(list, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
-  EXPECT_EQ(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), ::MulDiv(16, form.Dpi(), 96));
+  EXPECT_EQ(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), Scaled(look::kListItemHeight));
+  EXPECT_EQ(::SendMessageW(harness.Control(ControlId::Edit1), EM_GETLIMITTEXT, 0, 0), 100);
 
-  struct FontCase {
-    ControlId id;
-    const char* name;
-  };
-  for (const FontCase& c : {FontCase{ControlId::ListBox1, "ListBox1"}, FontCase{ControlId::Edit1, "Edit1"}}) {
-    const LOGFONTW font = FontOf(harness.Control(c.id));
-    EXPECT_EQ(font.lfHeight, -::MulDiv(13, form.Dpi(), 96)) << c.name;
-    EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET) << c.name;
-    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif") << c.name;
-  }
-
-  HWND edit = harness.Control(ControlId::Edit1);
-  EXPECT_EQ(::SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), 100);
-  // The field asks its parent, the entry panel, for its colours, as a static
-  // while read-only and as an edit afterwards.
-  for (UINT ask : {UINT{WM_CTLCOLORSTATIC}, UINT{WM_CTLCOLOREDIT}}) {
-    ScopedGetDC dc(edit);
-    auto brush = reinterpret_cast<HBRUSH>(
-        ::SendMessageW(harness.Control(ControlId::Panel2), ask, reinterpret_cast<WPARAM>(dc.Get()),
-                       reinterpret_cast<LPARAM>(edit)));
-    LOGBRUSH colour{};
-    ASSERT_NE(::GetObjectW(brush, sizeof colour, &colour), 0) << ask;
-    EXPECT_EQ(colour.lbColor, RGB(255, 255, 255)) << ask;
-    EXPECT_EQ(::GetBkColor(dc.Get()), RGB(255, 255, 255)) << ask;
-    EXPECT_EQ(::GetTextColor(dc.Get()), RGB(0, 0, 128)) << ask;
-  }
-
-  for (ControlId button : {ControlId::Panel3, ControlId::Panel4, ControlId::Panel5, ControlId::Panel6,
-                           ControlId::Panel7, ControlId::Panel8, ControlId::Panel9}) {
-    EXPECT_EQ(form.Panel(button).Outer(), BevelKind::Raised);
-    EXPECT_EQ(form.Panel(button).Inner(), BevelKind::Space);
-    EXPECT_EQ(::GetWindowLongPtrW(harness.Control(button), GWL_STYLE) & WS_TABSTOP, 0) << "no tab stop";
-  }
-  for (ControlId bar : {ControlId::Panel1, ControlId::Panel2}) {
-    EXPECT_EQ(form.Panel(bar).Outer(), BevelKind::Raised);
-    EXPECT_EQ(form.Panel(bar).Inner(), BevelKind::None);
+  for (const look::Control& control : look::kControls) {
+    if (control.kind != look::Kind::Button && control.kind != look::Kind::Bar) continue;
+    SCOPED_TRACE(control.name);
+    const design::Frame& frame = control.kind == look::Kind::Button ? look::kButtonFrame : look::kBarFrame;
+    EXPECT_EQ(form.Panel(IdOf(control.name)).Outer(), BevelOf(frame.outer));
+    EXPECT_EQ(form.Panel(IdOf(control.name)).Inner(), BevelOf(frame.inner));
+    EXPECT_EQ(::GetWindowLongPtrW(Control(control), GWL_STYLE) & WS_TABSTOP, 0) << "no tab stop";
   }
 
   EXPECT_NE(::GetClassLongPtrW(harness.Window(), GCLP_HICON), 0);
@@ -225,15 +208,15 @@ TEST_F(Form1Look, ButtonsShowTheirHintsThroughOneTooltip) {
   const std::vector<HWND> tooltips = TooltipsOwnedBy(harness.Window());
   ASSERT_EQ(tooltips.size(), 1u);
   HWND tooltip = tooltips.front();
-  for (const ControlDescription& row : MainFormControls()) {
-    SCOPED_TRACE(row.name);
-    HWND control = harness.Control(row.id);
-    if (std::wstring(row.hint).empty()) {
-      EXPECT_EQ(panel_probe::FindTooltipOf(control), nullptr);
+  for (const look::Control& control : look::kControls) {
+    SCOPED_TRACE(control.name);
+    HWND hwnd = Control(control);
+    if (std::wstring_view(control.hint.wide).empty()) {
+      EXPECT_EQ(panel_probe::FindTooltipOf(hwnd), nullptr);
       continue;
     }
-    EXPECT_EQ(panel_probe::FindTooltipOf(control), tooltip);
-    EXPECT_EQ(panel_probe::HintOf(tooltip, control), row.hint);
+    EXPECT_EQ(panel_probe::FindTooltipOf(hwnd), tooltip);
+    EXPECT_EQ(panel_probe::HintOf(tooltip, hwnd), control.hint.wide);
   }
 
   // Открыть is the one button that shows while locked.
@@ -247,44 +230,59 @@ TEST_F(Form1Look, ButtonsShowTheirHintsThroughOneTooltip) {
   EXPECT_EQ(current.uId, reinterpret_cast<UINT_PTR>(open));
 }
 
-// The window takes its colours and fonts from its description, so that
-// editing a row of the table is what changes the screen.
-TEST_F(Form1Look, ColoursAndFontsComeFromTheDescription) {
-  const int bevel = ::MulDiv(kButtonBevelWidth, form.Dpi(), 96);
-  for (const ControlDescription& row : MainFormControls()) {
-    SCOPED_TRACE(row.name);
-    HWND control = harness.Control(row.id);
-    switch (row.kind) {
-      case ControlKind::Bar:
-      case ControlKind::Button: {
-        const panel_probe::ClientImage image(control);
-        // Just inside the bevel rings, left of any caption.
-        EXPECT_EQ(image.At(2 * bevel + 1, image.Height() / 2), row.colour);
+// The colours as painted, the fonts as drawn, the captions as shown.
+TEST_F(Form1Look, ColoursFontsAndCaptionsAreTheDesigns) {
+  const COLORREF windowText = ::GetSysColor(COLOR_WINDOWTEXT);
+  for (const look::Control& control : look::kControls) {
+    SCOPED_TRACE(control.name);
+    HWND hwnd = Control(control);
+    ExpectFont(hwnd, control.font, form.Dpi());
+    switch (control.kind) {
+      case look::Kind::Bar:
+      case look::Kind::Button: {
+        EXPECT_EQ(WindowText(hwnd), control.caption.wide);
+        const int rings = Scaled(control.kind == look::Kind::Button ? 2 * look::kButtonFrame.width
+                                                                    : look::kBarFrame.width);
+        const panel_probe::ClientImage image(hwnd);
+        // Just inside the bevel rings, left of any caption; then the same
+        // point inside the rings' width, which the rings cover.
+        EXPECT_EQ(image.At(rings, image.Height() / 2), ColourOf(*control.colour)) << "face";
+        EXPECT_NE(image.At(rings - 1, image.Height() / 2), ColourOf(*control.colour)) << "the rings' width";
+        if (std::wstring_view(control.caption.wide).empty()) break;
+        int captionPixels = 0;
+        for (int y = 0; y < image.Height(); ++y) {
+          for (int x = 0; x < image.Width(); ++x) captionPixels += image.At(x, y) == windowText;
+        }
+        EXPECT_GT(captionPixels, 0) << "the caption in the window-text colour";
         break;
       }
-      case ControlKind::Edit:
-      case ControlKind::ListBox: {
-        const LOGFONTW font = FontOf(control);
-        EXPECT_EQ(font.lfHeight, -::MulDiv(DescriptionOf(row.font).designPixels, form.Dpi(), 96));
-        EXPECT_STREQ(font.lfFaceName, DescriptionOf(row.font).face);
-        if (row.colour == kSystemColour) break;
-        ScopedGetDC dc(control);
-        const UINT ask = row.kind == ControlKind::Edit ? WM_CTLCOLOREDIT : WM_CTLCOLORLISTBOX;
-        auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(control), ask,
-                                                             reinterpret_cast<WPARAM>(dc.Get()),
-                                                             reinterpret_cast<LPARAM>(control)));
-        LOGBRUSH colour{};
-        ASSERT_NE(::GetObjectW(brush, sizeof colour, &colour), 0);
-        EXPECT_EQ(colour.lbColor, row.colour);
-        EXPECT_EQ(::GetBkColor(dc.Get()), row.colour);
-        EXPECT_EQ(::GetTextColor(dc.Get()), row.textColour);
+      case look::Kind::Edit:
+      case look::Kind::ListBox: {
+        ScopedGetDC dc(hwnd);
+        const UINT ask = control.kind == look::Kind::Edit ? WM_CTLCOLOREDIT : WM_CTLCOLORLISTBOX;
+        const LRESULT answer = ::SendMessageW(::GetParent(hwnd), ask, reinterpret_cast<WPARAM>(dc.Get()),
+                                              reinterpret_cast<LPARAM>(hwnd));
+        const COLORREF background = control.colour ? ColourOf(*control.colour) : ::GetSysColor(COLOR_WINDOW);
+        const COLORREF text = control.textColour ? ColourOf(*control.textColour) : windowText;
+        if (answer != 0) {
+          LOGBRUSH brush{};
+          ASSERT_NE(::GetObjectW(reinterpret_cast<HBRUSH>(answer), sizeof brush, &brush), 0);
+          EXPECT_EQ(brush.lbColor, background);
+          EXPECT_EQ(::GetBkColor(dc.Get()), background);
+          EXPECT_EQ(::GetTextColor(dc.Get()), text);
+        } else {
+          EXPECT_FALSE(control.colour || control.textColour) << "the system's colours only";
+        }
         break;
       }
     }
   }
-  harness.FirePromptTimer();
-  const LOGFONTW password = FontOf(harness.Control(ControlId::Edit1));
-  EXPECT_EQ(password.lfHeight, -::MulDiv(DescriptionOf(FontRole::Password).designPixels, form.Dpi(), 96));
+  // Read-only, the field asks for its colours as a static does.
+  HWND edit = harness.Control(ControlId::Edit1);
+  ScopedGetDC dc(edit);
+  ::SendMessageW(harness.Control(ControlId::Panel2), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.Get()),
+                 reinterpret_cast<LPARAM>(edit));
+  EXPECT_EQ(::GetTextColor(dc.Get()), ColourOf(look::kNavy)) << "the prompt in navy";
 }
 
 TEST_F(Form1Look, BackgroundIsTheFormColour) {
@@ -295,8 +293,8 @@ TEST_F(Form1Look, BackgroundIsTheFormColour) {
   {
     ScopedSelect selected(memory, bitmap.Get());
     ::SendMessageW(harness.Window(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
-    EXPECT_EQ(::GetPixel(memory, 1, 1), RGB(0, 217, 217));
-    EXPECT_EQ(::GetPixel(memory, client.cx - 1, client.cy - 1), RGB(0, 217, 217));
+    EXPECT_EQ(::GetPixel(memory, 1, 1), ColourOf(look::kColour));
+    EXPECT_EQ(::GetPixel(memory, client.cx - 1, client.cy - 1), ColourOf(look::kColour));
   }
   ::DeleteDC(memory);
 }
@@ -306,31 +304,46 @@ TEST_F(Form1Look, OpensCentredAndRefusesToShrinkBelowItsMinimum) {
   ::GetWindowRect(harness.Window(), &window);
   const long width = window.right - window.left;
   const long height = window.bottom - window.top;
-  std::cout << "outer size at creation: " << width << " x " << height << " at " << form.Dpi() << " dpi\n";
+  std::cout << "outer size at creation: " << width << " x " << height << " at " << form.Dpi() << " dpi (designed "
+            << look::kOuterSize.width << " x " << look::kOuterSize.height << " with the frame of Windows 10)\n";
   EXPECT_NEAR((window.left + window.right) / 2, ::GetSystemMetrics(SM_CXSCREEN) / 2, 1);
   EXPECT_NEAR((window.top + window.bottom) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 1);
 
   MINMAXINFO info{};
   ::SendMessageW(harness.Window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   // The window starts at its smallest size: the one that holds the design
-  // client area (580 x 430 with the standard frame of Windows 10).
+  // client area, whatever the system's frame.
   EXPECT_EQ(info.ptMinTrackSize.x, width);
   EXPECT_EQ(info.ptMinTrackSize.y, height);
 }
 
-// Where each control stands in the window's client area of a given size,
-// from its anchors: the list view and the entry panel reach 4 px beyond the
-// right edge and the bars 1 px beyond the bottom at every size.
-std::vector<std::pair<ControlId, RECT>> ExpectedLayout(SIZE c) {
-  return {
-      {ControlId::ListBox1, RECT{4, 4, c.cx + 4, c.cy - 38}},
-      {ControlId::Panel1, RECT{c.cx - 660, c.cy - 32, c.cx + 4, c.cy + 1}},
-      {ControlId::Panel6, RECT{c.cx - 548, c.cy - 28, c.cx - 468, c.cy - 3}},
-      {ControlId::Panel4, RECT{c.cx - 88, c.cy - 28, c.cx - 8, c.cy - 3}},
-      {ControlId::Panel2, RECT{4, c.cy - 32, c.cx + 4, c.cy + 1}},
-      {ControlId::Edit1, RECT{8, c.cy - 28, c.cx - 99, c.cy - 4}},
-      {ControlId::Panel3, RECT{c.cx - 92, c.cy - 28, c.cx - 2, c.cy - 3}},
-  };
+// One side of a control's box in a parent that grew by `growth` from its
+// design size: anchored to both edges it stretches, to the far edge alone it
+// moves, else it stays.
+void FollowAnchors(long& nearEdge, long& farEdge, bool nearAnchor, bool farAnchor, long growth) {
+  if (farAnchor) {
+    farEdge += growth;
+    if (!nearAnchor) nearEdge += growth;
+  }
+}
+
+// Where `control` stands in the window's client area once it measures
+// `client`, worked out from the design's boxes and anchors alone.
+RECT ExpectedInWindow(const look::Control& control, SIZE client) {
+  RECT box{control.box.left, control.box.top, control.box.left + control.box.width,
+           control.box.top + control.box.height};
+  SIZE growth{client.cx - look::kClientSize.width, client.cy - look::kClientSize.height};
+  RECT parentInWindow{0, 0, client.cx, client.cy};
+  if (control.parent != nullptr) {
+    const look::Control& parent = look::ControlNamed(control.parent);
+    parentInWindow = ExpectedInWindow(parent, client);
+    growth = SIZE{parentInWindow.right - parentInWindow.left - parent.box.width,
+                  parentInWindow.bottom - parentInWindow.top - parent.box.height};
+  }
+  FollowAnchors(box.left, box.right, control.anchors & design::kLeft, control.anchors & design::kRight, growth.cx);
+  FollowAnchors(box.top, box.bottom, control.anchors & design::kTop, control.anchors & design::kBottom, growth.cy);
+  ::OffsetRect(&box, parentInWindow.left, parentInWindow.top);
+  return box;
 }
 
 TEST_F(Form1Look, ResizingStretchesTheListAndKeepsTheButtonsAtTheRightAndBottom) {
@@ -339,17 +352,17 @@ TEST_F(Form1Look, ResizingStretchesTheListAndKeepsTheButtonsAtTheRightAndBottom)
   RECT outer{};
   ::GetWindowRect(window, &outer);
   const SIZE grown{outer.right - outer.left + 200, outer.bottom - outer.top + 120};
-  const SIZE smallest{580, 430};
+  const SIZE smallest{look::kOuterSize.width, look::kOuterSize.height};
   for (const SIZE& size : {grown, smallest}) {
     ::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     harness.Pump();
     const SIZE client = ClientSize(window);
     SCOPED_TRACE("client " + std::to_string(client.cx) + "x" + std::to_string(client.cy));
-    for (const auto& [id, expected] : ExpectedLayout(client)) {
+    for (const look::Control& control : look::kControls) {
       RECT rect{};
-      ::GetWindowRect(harness.Control(id), &rect);
+      ::GetWindowRect(Control(control), &rect);
       ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
-      EXPECT_EQ(Describe(rect), Describe(expected)) << DescriptionOf(id).name;
+      EXPECT_EQ(Describe(rect), Describe(ExpectedInWindow(control, client))) << control.name;
     }
   }
 }

@@ -7,31 +7,34 @@
 #include <vector>
 
 #include "Unit2.h"
+#include "expected/DesignValues.h"
 #include "res/resource.h"
+#include "support/DesignChecks.h"
 #include "support/PanelProbe.h"
 
 using namespace panel_probe;
 
 namespace {
 
-constexpr COLORREF kBackground = RGB(1, 254, 203);
+namespace expected = design::help_window;
 
-// The help text as it must read, line by line; the last line is empty.
-const std::wstring kHelpText =
-    L"Поместите программу в папку и выведите ярлык.\r\n"
-    L"Если необходимо переместить программу, то перемещайте\r\n"
-    L"папку с программой.\r\n"
-    L"Скрытые папки или файлы размещайте прямо на диске, чтобы \r\n"
-    L"их случайно не удалить.\r\n"
-    L"Программа предназназначена для скрытия папок, файлов.\r\n"
-    L"Папкам файлам присваивается атрибут СИСТЕМНАЯ, СКРЫТАЯ.\r\n"
-    L"После открытия программы введите пароль не более 100 символов, \r\n"
-    L"откроется список, откройте или перетащите в окно папки, файлы,\r\n"
-    L" которые вы намерены скрывать. Скрытые файлы или папки\r\n"
-    L"можно открыть, не делая их видимыми, пункт меню \"Открыть\".\r\n";
+const COLORREF kBackground = ColourOf(expected::kColour);
 
-const std::wstring kCaption = L"Ombrix - Справка";
-const std::wstring kCloseCaption = L"Закрыть";
+// The help text as the text box holds it: one design line after another.
+std::wstring HelpText() {
+  std::wstring text;
+  for (const design::Text& line : expected::kLines) {
+    text += line.wide;
+    text += L"\r\n";
+  }
+  // The last line is the empty one: nothing follows it.
+  text.resize(text.size() - 2);
+  return text;
+}
+
+const std::wstring kHelpText = HelpText();
+const std::wstring kCaption = expected::kCaption.wide;
+const std::wstring kCloseCaption = expected::kCloseCaption.wide;
 
 std::wstring TextOf(HWND hwnd) {
   std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -46,7 +49,7 @@ HWND HelpWindowOfThisThread() {
       [](HWND hwnd, LPARAM data) -> BOOL {
         wchar_t className[32] = {};
         ::GetClassNameW(hwnd, className, 32);
-        if (std::wstring(className) != L"TForm2" || !::IsWindowVisible(hwnd)) return TRUE;
+        if (std::wstring(className) != expected::kClassName.wide || !::IsWindowVisible(hwnd)) return TRUE;
         *reinterpret_cast<HWND*>(data) = hwnd;
         return FALSE;
       },
@@ -64,9 +67,7 @@ RECT ChildRect(HWND child) {
   return rect;
 }
 
-RECT ScaledRect(int left, int top, int width, int height) {
-  return RECT{Scaled(left), Scaled(top), Scaled(left + width), Scaled(top + height)};
-}
+RECT ScaledRect(const design::Box& box) { return ScaledBox(box, ScreenDpi()); }
 
 void ClickClose(HWND help) {
   HWND button = CloseButton(help);
@@ -173,8 +174,8 @@ TEST(HelpWindow, IsAFixedWindowCentredOnTheScreenOverADisabledOwner) {
 
     RECT client;
     ::GetClientRect(help, &client);
-    EXPECT_EQ(Scaled(495), client.right);
-    EXPECT_EQ(Scaled(283), client.bottom);
+    EXPECT_EQ(Scaled(expected::kClientSize.width), client.right);
+    EXPECT_EQ(Scaled(expected::kClientSize.height), client.bottom);
     const LONG style = ::GetWindowLongW(help, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & WS_THICKFRAME) << "not resizable";
@@ -199,10 +200,12 @@ TEST(HelpWindow, IsAFixedWindowCentredOnTheScreenOverADisabledOwner) {
     HWND close = CloseButton(help);
     ASSERT_NE(nullptr, memo);
     ASSERT_NE(nullptr, close);
-    const RECT memoRect = ChildRect(memo), memoExpected = ScaledRect(4, 8, 486, 233);
-    const RECT closeRect = ChildRect(close), closeExpected = ScaledRect(360, 248, 90, 25);
+    const RECT memoRect = ChildRect(memo), memoExpected = ScaledRect(expected::kMemoBox);
+    const RECT closeRect = ChildRect(close), closeExpected = ScaledRect(expected::kCloseBox);
     EXPECT_TRUE(::EqualRect(&memoExpected, &memoRect));
     EXPECT_TRUE(::EqualRect(&closeExpected, &closeRect));
+    EXPECT_EQ(kCloseCaption, TextOf(close));
+    ExpectFont(close, expected::kCloseFont, ScreenDpi());
     ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
   });
   EXPECT_NE(nullptr, help);
@@ -229,27 +232,16 @@ TEST(HelpWindow, ShowsTheHelpTextReadOnlyFromItsFirstLineWithTheFocus) {
     const LONG style = ::GetWindowLongW(memo, GWL_STYLE);
     EXPECT_TRUE((style & WS_VSCROLL) && (style & WS_HSCROLL)) << "scrolls both ways";
 
-    const auto memoFont = reinterpret_cast<HFONT>(::SendMessageW(memo, WM_GETFONT, 0, 0));
-    LOGFONTW font{};
-    ::GetObjectW(memoFont, sizeof font, &font);
-    EXPECT_EQ(std::wstring(L"Times New Roman"), font.lfFaceName);
-    EXPECT_EQ(-Scaled(16), font.lfHeight) << "16 px is the character height, not the cell's";
-    EXPECT_EQ(RUSSIAN_CHARSET, font.lfCharSet);
-    {
-      ScopedGetDC dc(memo);
-      ScopedSelect selected(dc.Get(), memoFont);
-      wchar_t drawn[LF_FACESIZE] = {};
-      ::GetTextFaceW(dc.Get(), LF_FACESIZE, drawn);
-      EXPECT_EQ(std::wstring(L"Times New Roman"), drawn)
-          << "the face drawn: the lines were broken by hand for its widths, and a stand-in cuts them";
-    }
+    // The face drawn matters: the lines were broken by hand for its widths,
+    // and a stand-in cuts them.
+    ExpectFont(memo, expected::kMemoFont, ScreenDpi());
 
     RECT client;
     ::GetClientRect(memo, &client);
     EXPECT_EQ(kBackground, ScreenPixel(memo, client.right - 2, 2)) << "the window's colour behind the text";
     int black = 0;
     for (int x = 0; x < client.right / 2; ++x) {
-      for (int y = 0; y < Scaled(18); ++y) black += ScreenPixel(memo, x, y) == RGB(0, 0, 0);
+      for (int y = 0; y < Scaled(18); ++y) black += ScreenPixel(memo, x, y) == ColourOf(expected::kMemoTextColour);
     }
     EXPECT_GT(black, 0) << "black text on the first line";
     ClickClose(help);
@@ -284,13 +276,13 @@ TEST(HelpWindow, ThePressedCloseButtonSwapsItsRingsAndAReleaseOutsideKeepsTheWin
   owner.ShowHelp([&](HWND help) {
     HWND button = CloseButton(help);
     ASSERT_NE(nullptr, button);
-    const int w = Scaled(2);
+    const int w = Scaled(expected::kCloseFrame.width);
     const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT), dark = ::GetSysColor(COLOR_BTNSHADOW);
     auto expectRings = [&](COLORREF outerTopLeft, COLORREF innerTopLeft) {
       ClientImage image(button);
       EXPECT_EQ(outerTopLeft, image.At(0, 0));
       EXPECT_EQ(innerTopLeft, image.At(w, w));
-      EXPECT_EQ(RGB(128, 255, 255), image.At(2 * w, 2 * w));
+      EXPECT_EQ(ColourOf(expected::kCloseColour), image.At(2 * w, 2 * w));
     };
     {
       SCOPED_TRACE("at rest: a raised ring inside a sunken one");
