@@ -61,7 +61,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
 
   switch (outcome) {
     case PasswordCheck::Damaged: {
-      platform.ui.ShowMessage("Файл с паролем испорчен, введите новый пароль");
+      platform.ui.ShowMessage(kPasswordFileDamaged);
       // The message promises that the next text becomes the password; a file
       // that stays would bring the same message back at every attempt with no
       // word of why, so a failed delete is reported.
@@ -71,7 +71,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
       return;
     }
     case PasswordCheck::Wrong:
-      platform.ui.ShowMessage("Не правильно ввели пароль");
+      platform.ui.ShowMessage(kWrongPassword);
       return;
     case PasswordCheck::Accepted:
       break;
