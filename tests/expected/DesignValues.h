@@ -94,6 +94,11 @@ inline constexpr int kPromptLength = 28;
 // The prompt shows from the window's creation until this much later.
 inline constexpr int kPromptMilliseconds = 3000;
 inline constexpr wchar_t kPasswordMask = L'*';
+// What screen readers are told of the password field, and the default action
+// of every drawn button.
+inline constexpr Text kPasswordFieldName = DESIGN_TEXT("Пароль");
+inline constexpr Text kPasswordFieldHelp = DESIGN_TEXT("Справка");
+inline constexpr Text kPressAction = DESIGN_TEXT("Нажать");
 
 enum class Kind { ListBox, Bar, Button, Edit };
 
