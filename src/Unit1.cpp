@@ -306,10 +306,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnSetFocus();
       return 0;
     case WM_SETTINGCHANGE:
-      FollowColourScheme(false);
-      break;
     case WM_SYSCOLORCHANGE:
-      FollowColourScheme(true);
+      FollowColourScheme();
       break;
     case WM_DPICHANGED:
       OnDpiChanged(ReadDpiChange(wParam, lParam));
@@ -664,12 +662,13 @@ void TForm1::ApplyColourScheme(bool highContrast) {
   }
 }
 
-void TForm1::FollowColourScheme(bool coloursChanged) {
+void TForm1::FollowColourScheme() {
   // Messages may come while the window is being made, before it can ask.
   if (!platform_) return;
   const bool highContrast = platform_->ui.HighContrast();
-  // Most setting changes are about something else; new colours always show.
-  if (highContrast == highContrast_ && !coloursChanged) return;
+  // Most setting changes are about something else. New colours alone need
+  // nothing here: the system repaints every window for them.
+  if (highContrast == highContrast_) return;
   ApplyColourScheme(highContrast);
   ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
