@@ -310,7 +310,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       FollowColourScheme();
       break;
     case WM_DPICHANGED:
-      OnDpiChanged(ReadDpiChange(wParam, lParam));
+      if (const std::optional<DpiChange> change = ReadDpiChange(wParam, lParam)) OnDpiChanged(*change);
       return 0;
     default:
       break;
@@ -470,6 +470,7 @@ bool TForm1::ButtonActsNow(ControlId button) const {
 
 bool TForm1::PreTranslateMessage(MSG& message) {
   if (!IsOwnWindow(message.hwnd)) return false;
+  if (IsPostedDpiChange(message)) return true;
   const UINT kind = message.message;
   const bool altKey = message.wParam == VK_MENU;
   if ((kind == WM_KEYUP || kind == WM_SYSKEYUP) && altKey && altChordConsumed_) {

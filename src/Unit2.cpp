@@ -300,7 +300,7 @@ LRESULT HelpForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       FollowColourScheme();
       break;
     case WM_DPICHANGED:
-      OnDpiChanged(ReadDpiChange(wParam, lParam));
+      if (const std::optional<DpiChange> change = ReadDpiChange(wParam, lParam)) OnDpiChanged(*change);
       return 0;
   }
   return ::DefWindowProcW(hwnd_, message, wParam, lParam);
@@ -324,6 +324,7 @@ void TForm2::ShowModal(HINSTANCE instance, HWND owner, Ui& ui) {
         form.FormClose();
         break;
       }
+      if (IsPostedDpiChange(message)) continue;
       // Only the help window's own keyboard handling (Tab and the like); the
       // main window's key router belongs to the main loop alone.
       if (!::IsDialogMessageW(form.Handle(), &message)) {
