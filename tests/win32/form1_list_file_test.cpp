@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "Form1Menu.h"
-#include "win32/ScopedWin.h"
+#include "expected/DesignValues.h"
 #include "support/FormHarness.h"
 #include "support/RefusingListBox.h"
 #include "support/Text.h"
+#include "win32/ScopedWin.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 // The markers in Windows-1251.
 const std::string kShownFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
@@ -231,7 +234,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   harness.Unlock("secret7");
   ASSERT_EQ(harness.Catcher().Messages(),
             std::vector<std::wstring>{
-                L"Список не загружен: файл списка не изменён.\nСписок в окне не принимает больше строк."});
+                msg::kListNotLoaded.wide + std::wstring(L"\n") + msg::kListBoxFull.wide});
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
@@ -254,7 +257,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   harness.Drop({At(L"F")});
   ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
   EXPECT_EQ(harness.Catcher().Messages()[1],
-            L"Внутренняя ошибка программы: команда прервана.\nСписок в окне не принимает больше строк.");
+            msg::kCommandAborted.wide + std::wstring(L"\n") + msg::kListBoxFull.wide);
   EXPECT_EQ(harness.ListLines().size(), 5u);
   refusing.reset();
   harness.PressKey('X');
@@ -283,8 +286,8 @@ TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
   harness.Unlock("secret7");
   ASSERT_EQ(harness.ListLines(), rows);
   HWND list = harness.Control(ControlId::ListBox1);
-  const std::wstring refused = L"Внутренняя ошибка программы: команда прервана.\nСписок в окне не принимает больше строк.";
-  const std::wstring incomplete = L"Список в окне неполон и не будет сохранён: файл списка останется прежним.";
+  const std::wstring refused = msg::kCommandAborted.wide + std::wstring(L"\n") + msg::kListBoxFull.wide;
+  const std::wstring incomplete = msg::kListIncomplete.wide;
 
   auto refusing = std::make_unique<RefusingListBox>(list, 4);
   harness.PressKey('X');
@@ -298,8 +301,8 @@ TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
   refusing = std::make_unique<RefusingListBox>(list, 3);
   harness.MenuCommand(MenuCommandId(CommandId::Undo));
   ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
-  EXPECT_EQ(harness.Catcher().Messages()[1], L"Внутренняя ошибка программы: команда прервана.\n" + incomplete +
-                                                 L"\nСписок в окне не принимает больше строк.");
+  EXPECT_EQ(harness.Catcher().Messages()[1],
+            msg::kCommandAborted.wide + (L"\n" + incomplete + L"\n") + msg::kListBoxFull.wide);
   // Nothing more can be done on the partial list: the window is locked again
   // with the list view emptied and the password still typed.
   EXPECT_TRUE(harness.ListLines().empty());
