@@ -132,8 +132,8 @@ TEST(Resources, TheManifestAsksForPerMonitorAwarenessAndSystemAwarenessWhereThat
   using ThreadContext = DPI_AWARENESS_CONTEXT(WINAPI*)();
   using AwarenessOf = int(WINAPI*)(DPI_AWARENESS_CONTEXT);
   HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-  auto threadContext =
-      reinterpret_cast<ThreadContext>(reinterpret_cast<void*>(::GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+  auto threadContext = reinterpret_cast<ThreadContext>(
+      reinterpret_cast<void*>(::GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
   auto awarenessOf = reinterpret_cast<AwarenessOf>(
       reinterpret_cast<void*>(::GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
   if (threadContext == nullptr || awarenessOf == nullptr) GTEST_SKIP() << "the system knows no per-monitor awareness";
