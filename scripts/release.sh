@@ -39,7 +39,8 @@ cp "$work/src/build/windows/Ombrix.exe" "$stage/Ombrix.exe"
 # The section for users, without the picture; CR LF for Notepad.
 {
   printf '\xEF\xBB\xBFOmbrix %s\n\n' "$version"
-  awk '/^## Using Ombrix/ { on = 1; next } on && /^## / { exit } on && !/^!\[/ && !/scripts\/screenshot\.sh/' README.md
+  awk '/^## Using Ombrix/ { on = 1; next } on && /^## / { exit } on && !/^!\[/ && !/scripts\/screenshot\.sh/' README.md |
+    cat -s | sed '1{/^$/d}'
 } | sed 's/$/\r/' >"$stage/README.txt"
 (cd "$stage" && sha256sum Ombrix.exe README.txt >SHA256SUMS)
 chmod 644 "$stage"/*
