@@ -10,7 +10,7 @@ file(GLOB OMBRIX_WIN32_SOURCES CONFIGURE_DEPENDS
      src/win32/*.cpp src/toolkit/*.cpp src/Unit1.cpp src/Unit2.cpp src/Form1Description.cpp src/Form1Menu.cpp
      src/MessageLoop.cpp)
 add_library(ombrix_win32 STATIC ${OMBRIX_WIN32_SOURCES})
-target_link_libraries(ombrix_win32 PUBLIC ombrix_logic comctl32 shell32 ole32 gdi32 user32 uuid)
+target_link_libraries(ombrix_win32 PUBLIC ombrix_logic comctl32 shell32 ole32 oleaut32 oleacc gdi32 user32 uuid)
 
 set(OMBRIX_RESOURCES ${CMAKE_SOURCE_DIR}/src/res/Ombrix.rc)
 # The resource compiler reads these too; a change to one must rebuild the resources.

@@ -13,22 +13,23 @@
 #include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
+#include "attributes/Undo.h"
 #include "gate/PasswordLimit.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
 #include "list/SessionEnd.h"
-#include "attributes/Undo.h"
 #include "open/OpenEntry.h"
-#include "win32/Cp1251.h"
-#include "win32/ProcessPaths.h"
-#include "win32/ShellNameText.h"
 #include "res/resource.h"
+#include "texts/Texts.h"
 #include "toolkit/Brushes.h"
 #include "toolkit/Dpi.h"
 #include "toolkit/DroppedFiles.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ObjectWindow.h"
+#include "win32/Cp1251.h"
+#include "win32/ProcessPaths.h"
+#include "win32/ShellNameText.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ void TForm1::BuildContents() {
   if (::SetTimer(hwnd_, kTimer1, kTimer1Interval, nullptr) == 0) throw WindowError("SetTimer");
 
   CreateControls();
+  accessibleNames_.emplace(AccessibleNames::SystemService());
+  NameStandardControls();
   disk_ = std::make_unique<Win32Disk>();
   // The measuring font is set when the window is first shown.
   list_ = std::make_unique<Win32ListView>(At(ControlId::ListBox1).hwnd, nullptr);
@@ -157,10 +160,17 @@ void TForm1::CreateControl(const ControlDescription& description) {
       look.hints = &*hints_;
       control.panel = std::make_unique<ButtonPanel>(parent, id, rect, description.text, description.hint, look,
                                                     button ? ButtonEvents(description.id) : ButtonPanel::Events{});
+      if (button) control.panel->SetAvailability([this, button = description.id] { return ButtonActsNow(button); });
       control.hwnd = control.panel->Handle();
       break;
     }
   }
+}
+
+void TForm1::NameStandardControls() {
+  // Where the platform cannot name a standard control, the field keeps the
+  // system's own name: nothing else depends on it.
+  (void)accessibleNames_->Name(At(ControlId::Edit1).hwnd, kPasswordFieldName, kPasswordFieldHelp);
 }
 
 ButtonPanel::Events TForm1::ButtonEvents(ControlId id) {
@@ -195,11 +205,17 @@ HWND TForm1::ControlHandle(ControlId id) const { return At(id).hwnd; }
 
 const ButtonPanel& TForm1::Panel(ControlId id) const {
   const Control& control = At(id);
-  if (!control.panel) throw std::logic_error("not a panel");
+  if (!control.panel) throw std::logic_error(kNotAPanel);
   return *control.panel;
 }
 
 void TForm1::ReplaceUi(Ui& ui) { platform_ = std::make_unique<Platform>(Platform{*disk_, *list_, ui}); }
+
+void TForm1::ReplaceAccessibleNames(ComRef<IAccPropServices> service) {
+  accessibleNames_.reset();
+  accessibleNames_.emplace(std::move(service));
+  NameStandardControls();
+}
 
 void TForm1::Show(int showCommand) {
   // The return value says whether the window was visible before.
@@ -211,9 +227,15 @@ void TForm1::Show(int showCommand) {
   ::UpdateWindow(hwnd_);
 }
 
-void TForm1::Attach(HWND hwnd) { hwnd_ = hwnd; }
+void TForm1::Attach(HWND hwnd) {
+  hwnd_ = hwnd;
+  activeControl_.Attach(hwnd);
+}
 
-void TForm1::Detach() { hwnd_ = nullptr; }
+void TForm1::Detach() {
+  hwnd_ = nullptr;
+  activeControl_.Attach(nullptr);
+}
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -259,6 +281,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ACTIVATE:
       return OnActivate(wParam, lParam);
+    case WM_SETFOCUS:
+      OnSetFocus();
+      return 0;
     default:
       break;
   }
@@ -274,6 +299,9 @@ bool TForm1::Guarded(Command&& command) {
   ++runningCommands_;
   const bool ok = RunWindowCommand(state_, *platform_, *this, std::forward<Command>(command));
   --runningCommands_;
+  // Whatever the command showed, hid or opened, the keys go to a control the
+  // user sees once it is done.
+  if (runningCommands_ == 0 && hwnd_ != nullptr) activeControl_.Settle();
   if (runningCommands_ == 0 && closeRequested_ && hwnd_ != nullptr) {
     closeRequested_ = false;
     // The close asked for while the command waited in a box runs now that
@@ -363,18 +391,20 @@ void TForm1::OnMenuCommand(UINT id) {
 
 LRESULT TForm1::OnActivate(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == WA_INACTIVE) {
-    // A message box or dialog takes the focus; remember where it was so that
-    // it comes back there when the box closes.
-    HWND focus = ::GetFocus();
-    if (IsOwnWindow(focus)) savedFocus_ = focus;
+    // A message box or dialog takes the focus; it comes back to this control
+    // when the box closes.
+    activeControl_.Remember();
     return ::DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
   }
   const bool minimized = HIWORD(wParam) != 0;
-  if (!minimized && CanRestoreFocus()) {
-    ::SetFocus(savedFocus_);
-    return 0;
-  }
-  return ::DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
+  if (minimized) return ::DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
+  activeControl_.Give();
+  return 0;
+}
+
+void TForm1::OnSetFocus() {
+  // The bare window takes no keys: its active control does.
+  if (!::IsIconic(hwnd_)) activeControl_.Give();
 }
 
 bool TForm1::OnQueryEndSession() {
@@ -388,16 +418,10 @@ bool TForm1::OnQueryEndSession() {
   return mayEnd;
 }
 
-bool TForm1::CanRestoreFocus() const {
-  return savedFocus_ != nullptr && ::IsWindow(savedFocus_) && IsOwnWindow(savedFocus_) &&
-         ::IsWindowVisible(savedFocus_) && ::IsWindowEnabled(savedFocus_);
-}
-
-void TForm1::TakeFocus() {
-  // The control that has the focus keeps it: after a drop on the locked
-  // window the user types the password straight on.
-  if (IsOwnWindow(::GetFocus())) return;
-  ::SetFocus(CanRestoreFocus() ? savedFocus_ : hwnd_);
+HWND TForm1::DefaultFocusControl() const {
+  HWND password = At(ControlId::Edit1).hwnd;
+  if (windowState_ == WindowState::Locked && ::IsWindowVisible(password)) return password;
+  return At(ControlId::ListBox1).hwnd;
 }
 
 bool TForm1::IsOwnWindow(HWND hwnd) const {
@@ -406,6 +430,12 @@ bool TForm1::IsOwnWindow(HWND hwnd) const {
 
 bool TForm1::EntryPanelVisible() const {
   return (::GetWindowLongPtrW(At(ControlId::Panel2).hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool TForm1::ButtonActsNow(ControlId button) const {
+  // The rule the one place that runs commands applies to the press.
+  const std::optional<CommandId> command = CommandOfButton(button);
+  return command && ActsIn(RowOf(*command).acts, windowState_);
 }
 
 bool TForm1::PreTranslateMessage(MSG& message) {
@@ -500,7 +530,8 @@ bool TForm1::FormShortCut(WORD virtualKey) {
 
 void TForm1::WMDropFiles(HDROP drop) {
   const DroppedFiles dropped(drop);
-  TakeFocus();
+  // After a drop on the locked window the user types the password straight on.
+  activeControl_.Take();
   const std::optional<std::wstring> name = dropped.FirstName(kMaxDroppedPathLength);
   if (!name) return;
   const bool locked = windowState_ == WindowState::Locked;
@@ -578,6 +609,9 @@ void TForm1::ShowOpenState() {
   windowState_ = WindowState::Open;
   // ShowWindow returns the previous visibility, not an error.
   ::ShowWindow(At(ControlId::Panel2).hwnd, SW_HIDE);
+  // The password field went with the panel; the keys must not go on into a
+  // field nobody sees.
+  activeControl_.Settle();
   SetLockedMenusEnabled(true);
 }
 

@@ -11,15 +11,17 @@
 #include "Form1Description.h"
 #include "app/CommandTable.h"
 #include "app/Form1Handlers.h"
-#include "state/ProgramState.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
+#include "toolkit/AccessibleNames.h"
+#include "toolkit/ActiveControl.h"
+#include "toolkit/ButtonPanel.h"
+#include "toolkit/Hints.h"
 #include "win32/ScopedWin.h"
 #include "win32/Win32Disk.h"
 #include "win32/Win32ListView.h"
 #include "win32/Win32Ui.h"
-#include "toolkit/ButtonPanel.h"
-#include "toolkit/Hints.h"
 
 // The main window: the list view, the entry panel with the password field,
 // the command button bar and the main menu, built from the window
@@ -30,8 +32,6 @@ class TForm1 : public LockView, public Form1Handlers {
  public:
   static constexpr UINT_PTR kTimer1 = 1;
   static constexpr UINT kTimer1Interval = 3000;
-  // Fourteen spaces, then the two words.
-  static constexpr const wchar_t* kPrompt = L"              Введите пароль";
 
   // Creates the window, hidden, with all its controls; FormCreate has run.
   // Throws WindowError when the system refuses a window or a font.
@@ -55,6 +55,9 @@ class TForm1 : public LockView, public Form1Handlers {
   // For tests: the commands show, ask and open through `ui` from now on
   // instead of through the window's own boxes, dialogs and shell.
   void ReplaceUi(Ui& ui);
+  // For tests: the standard controls are named for screen readers through
+  // `service` from now on, in place of the system's annotation service.
+  void ReplaceAccessibleNames(ComRef<IAccPropServices> service);
 
   HWND ControlHandle(ControlId id) const;
   // The panel of a Bar or Button control.
@@ -135,6 +138,8 @@ class TForm1 : public LockView, public Form1Handlers {
   void BuildContents();
   void CreateControls();
   void CreateControl(const ControlDescription& description);
+  // The password field has no label a screen reader could read out.
+  void NameStandardControls();
   ButtonPanel::Events ButtonEvents(ControlId id);
   HFONT FontFor(FontRole role) const;
   Control& At(ControlId id) { return controls_[static_cast<size_t>(id)]; }
@@ -149,12 +154,16 @@ class TForm1 : public LockView, public Form1Handlers {
   std::optional<LRESULT> OnControlColours(HWND control, HDC dc) const;
   void OnMenuCommand(UINT id);
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+  void OnSetFocus();
   bool OnQueryEndSession();
   bool IsOwnWindow(HWND hwnd) const;
-  bool CanRestoreFocus() const;
-  // The window takes the keyboard focus, for the control that last had it.
-  void TakeFocus();
+  // The control that takes the focus when the remembered one cannot: the
+  // password field while it shows, else the list view.
+  HWND DefaultFocusControl() const;
   bool EntryPanelVisible() const;
+  // Whether a press of `button` would act in the window's state: the entry
+  // panel covers the command bar while the window is locked.
+  bool ButtonActsNow(ControlId button) const;
   void MoveFocusByTab(bool backwards);
   void SetLockedMenusEnabled(bool enabled);
   void SetPressedLook(ControlId button, bool pressed);
@@ -175,7 +184,7 @@ class TForm1 : public LockView, public Form1Handlers {
   int dpi_;
   SIZE outerForDesignClient_{};
   HWND hwnd_ = nullptr;
-  HWND savedFocus_ = nullptr;
+  ActiveControl activeControl_{[this] { return DefaultFocusControl(); }};
   // What the window stands for, kept apart from the entry panel's style:
   // another program can show or hide a control, never change this.
   WindowState windowState_ = WindowState::Locked;
@@ -191,6 +200,7 @@ class TForm1 : public LockView, public Form1Handlers {
   // which hold on to it.
   std::optional<Hints> hints_;
   std::array<Control, kControlCount> controls_;
+  std::optional<AccessibleNames> accessibleNames_;
 
   ProgramState state_;
   std::unique_ptr<Win32Disk> disk_;

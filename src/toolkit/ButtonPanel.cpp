@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "toolkit/AccessibleButton.h"
 #include "win32/ScopedWin.h"
 #include "toolkit/ObjectWindow.h"
 
@@ -83,9 +84,11 @@ void ButtonPanel::BuildContents() {
 }
 
 ButtonPanel::~ButtonPanel() {
+  accessible_.reset();
   // The owner is being torn down: no callback may reach it from the messages
   // that destroying the window sends (a lost capture, for one).
   events_ = Events{};
+  actsNow_ = nullptr;
   if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);
 }
 
@@ -152,7 +155,18 @@ LRESULT ButtonPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PRINTCLIENT:
       Paint(reinterpret_cast<HDC>(wParam));
       return 0;
+    case WM_GETOBJECT:
+      // The object id is a 32-bit value, whatever the width of lParam.
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (const LRESULT answer = AnswerAccessibility(wParam)) return answer;
+      }
+      break;
+    case BM_CLICK:
+      OnPress();
+      return 0;
     case WM_DESTROY:
+      // A screen reader that still holds the object must not reach the panel.
+      accessible_.reset();
       if (hints_ != nullptr) hints_->Remove(hwnd_);
       hints_ = nullptr;
       // The panel's own tooltip goes with it.
@@ -220,4 +234,25 @@ void ButtonPanel::OnCaptureLost() {
   pressed_ = false;
   clickArmed_ = false;
   if (events_.onMouseUp) events_.onMouseUp();
+}
+
+void ButtonPanel::OnPress() {
+  // A press of the mouse in progress keeps its own course.
+  if (pressed_) return;
+  if (events_.onMouseDown) events_.onMouseDown();
+  if (events_.onClick) events_.onClick();
+  if (events_.onMouseUp) events_.onMouseUp();
+}
+
+bool ButtonPanel::ActsNow() const {
+  if (actsNow_) return actsNow_();
+  return hwnd_ != nullptr && ::IsWindowVisible(hwnd_) && ::IsWindowEnabled(hwnd_);
+}
+
+LRESULT ButtonPanel::AnswerAccessibility(WPARAM wParam) {
+  if (!accessible_) {
+    accessible_ = std::make_unique<ButtonAccessible>(
+        AccessibleButtonFacts{hwnd_, caption_, hint_, [this] { return ActsNow(); }});
+  }
+  return accessible_->Answer(wParam);
 }

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "toolkit/Hints.h"
+
+class ButtonAccessible;
 
 // The bevel kinds of a panel ring. A Space ring is drawn like a raised one.
 enum class BevelKind { None = 0, Lowered = 1, Raised = 2, Space = 3 };
@@ -25,6 +28,12 @@ void DrawBevelRing(HDC dc, RECT& rect, BevelKind kind, int width);
 // panel, calls onClick, and then onMouseUp. A capture lost while pressed calls
 // onMouseUp alone. The second click of a double click only changes the look
 // (onMouseDown/onMouseUp), it runs no onClick.
+//
+// Screen readers: the panel answers WM_GETOBJECT for its client area with an
+// accessible push button of its own (ButtonAccessible): its caption, its hint,
+// unavailable while it cannot act (SetAvailability). BM_CLICK, which the
+// accessible default action posts, runs what a click runs: onMouseDown,
+// onClick, onMouseUp.
 //
 // With no events, no caption and no hand cursor it is a plain bevelled panel
 // that can hold other controls: it forwards WM_COMMAND, WM_NOTIFY and the
@@ -64,6 +73,9 @@ class ButtonPanel {
   // command runs, before the message loop gets back control).
   void SetOuter(BevelKind kind);
   void SetInner(BevelKind kind);
+  // Whether a press would act now, as screen readers are told; by default
+  // while the panel is visible and enabled.
+  void SetAvailability(std::function<bool()> actsNow) { actsNow_ = std::move(actsNow); }
 
  private:
   friend struct ObjectWindowAccess;
@@ -77,6 +89,11 @@ class ButtonPanel {
   void OnButtonDown();
   void OnButtonUp(bool leftButton, LPARAM position);
   void OnCaptureLost();
+  // BM_CLICK: a press that no mouse made.
+  void OnPress();
+  // WM_GETOBJECT for the client area; 0 leaves it to the system.
+  LRESULT AnswerAccessibility(WPARAM wParam);
+  bool ActsNow() const;
 
   HWND hwnd_ = nullptr;
   std::unique_ptr<Hints> ownHints_;
@@ -85,6 +102,9 @@ class ButtonPanel {
   std::wstring hint_;
   Look look_;
   Events events_;
+  std::function<bool()> actsNow_;
   bool pressed_ = false;
   bool clickArmed_ = false;  // a single left press that a release over the panel turns into a click
+  // Made when a screen reader first asks; it goes with the window.
+  std::unique_ptr<ButtonAccessible> accessible_;
 };
