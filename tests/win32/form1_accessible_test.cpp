@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "Form1Menu.h"
+#include "expected/DesignValues.h"
 #include "support/Accessible.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
 namespace {
 
-const std::wstring kPress = L"Нажать";
+const std::wstring kPress = design::main_window::kPressAction.wide;
 const std::wstring kFolderMarker = L"  ПАПКА       ";
 const std::wstring kHiddenFolderMarker = L"  ПАПКА СКРЫТА";
 constexpr DWORD kSystemHidden = FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN;
@@ -37,14 +38,15 @@ struct DesignButton {
   int width;  // at 96 dpi; all are 25 high
   bool onEntryPanel;
 };
+DesignButton Button(ControlId id, const char* name, int width, bool onEntryPanel) {
+  const design::main_window::Control& control = design::main_window::ControlNamed(name);
+  return {id, control.caption.wide, control.hint.wide, width, onEntryPanel};
+}
 const DesignButton kButtons[] = {
-    {ControlId::Panel3, L"Открыть", L"Нажмите клавишу \"Enter\"", 90, true},
-    {ControlId::Panel4, L"СОХРАНИТЬ", L"Сохранить список \"F5\"", 80, false},
-    {ControlId::Panel5, L"УДАЛИТЬ", L"Удалить строку списка\"Delete\"", 80, false},
-    {ControlId::Panel6, L"ПОКАЗАТЬ", L"Отменить скрытие \"Z\"", 80, false},
-    {ControlId::Panel7, L"СКРЫТЬ", L"Скрыть папку, файл \"X\"", 80, false},
-    {ControlId::Panel8, L"ОТМЕНИТЬ", L"Отменить изменения в списке", 80, false},
-    {ControlId::Panel9, L"ОТКРЫТЬ", L"Открыть файл, папку \"Enter\"", 80, false},
+    Button(ControlId::Panel3, "Panel3", 90, true),  Button(ControlId::Panel4, "Panel4", 80, false),
+    Button(ControlId::Panel5, "Panel5", 80, false), Button(ControlId::Panel6, "Panel6", 80, false),
+    Button(ControlId::Panel7, "Panel7", 80, false), Button(ControlId::Panel8, "Panel8", 80, false),
+    Button(ControlId::Panel9, "Panel9", 80, false),
 };
 
 class Form1Accessible : public testing::Test {
@@ -136,12 +138,12 @@ TEST_F(Form1Accessible, TheDefaultActionRunsWhatAClickRunsOnceTheCallerHasItsAns
   ASSERT_EQ(DefaultAction(ControlId::Panel7), S_OK);
   EXPECT_TRUE(harness.Catcher().Windows().empty()) << "the box came before the answer";
   harness.Pump();
-  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Выберите строку списка"});
+  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{design::messages::kChooseARow.wide});
 
   harness.Catcher().Clear();
   ASSERT_EQ(DefaultAction(ControlId::Panel5), S_OK);  // УДАЛИТЬ, with no row selected
   harness.Pump();
-  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Выберите строку списка"});
+  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{design::messages::kChooseARow.wide});
 }
 
 TEST_F(Form1Accessible, TheDefaultActionDoesNothingWhereAClickCannotAct) {
@@ -275,9 +277,9 @@ TEST(Form1AccessibleNames, ThePasswordFieldIsNamedAndTheNamesGoWithTheWindow) {
       EXPECT_EQ(text.child, static_cast<DWORD>(CHILDID_SELF));
     }
     EXPECT_TRUE(annotations.set[0].property == kNameProperty);
-    EXPECT_EQ(annotations.set[0].text, L"Пароль");
+    EXPECT_EQ(annotations.set[0].text, design::main_window::kPasswordFieldName.wide);
     EXPECT_TRUE(annotations.set[1].property == kHelpProperty);
-    EXPECT_EQ(annotations.set[1].text, L"Справка");
+    EXPECT_EQ(annotations.set[1].text, design::main_window::kPasswordFieldHelp.wide);
     EXPECT_TRUE(annotations.cleared.empty());
   }
   EXPECT_EQ(annotations.cleared, std::vector<HWND>{edit}) << "a later window with the same handle is not named";
