@@ -50,6 +50,9 @@ int32_t HeaderOf(const std::string& file) {
   return width;
 }
 
+// The list text of a list file, without its header; empty when it has none.
+std::string EntriesOf(const std::string& file) { return file.size() > 4 ? file.substr(4) : std::string(); }
+
 bool HiddenOnDisk(const std::wstring& path) {
   const uint32_t attributes = AttributesOf(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kSystemHidden) == kSystemHidden;
@@ -152,6 +155,42 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   EXPECT_FALSE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
   EXPECT_EQ(harness.ListLines(), std::vector<std::wstring>{At(L"Photos") + kShownFolderText});
   EXPECT_EQ(FileSizeOf(harness.PasswordFile()), 4);
+}
+
+// Another program deletes the data folder, both files in it, while the list
+// is open: Сохранить makes it again, hidden as the unlock made it, and the
+// window can close. The password file is not written back: the next start
+// takes a new password, as after deleting it by hand.
+TEST_F(Form1ListFile, ADataFolderDeletedWhileOpenIsMadeAgainBySavingAndTheWindowCloses) {
+  harness.Folder().MakeFolder(L"Photos");
+  harness.Folder().WriteFile(L"notes.txt", "n");
+  harness.Unlock("secret7");
+  harness.Drop({At(L"Photos")});
+  harness.Drop({At(L"notes.txt")});
+  ASSERT_EQ(harness.ListLines().size(), 2u);
+  const uint32_t folderAttributes = AttributesOf(harness.DataFolder());
+  ASSERT_EQ(folderAttributes, uint32_t{FILE_ATTRIBUTE_DIRECTORY | kSystemHidden});
+  ASSERT_TRUE(::DeleteFileW(harness.PasswordFile().c_str()));
+  ASSERT_TRUE(::RemoveDirectoryW(harness.DataFolder().c_str()));
+
+  harness.PressKey(VK_F5);
+  EXPECT_TRUE(harness.Catcher().Windows().empty()) << "no error box";
+  EXPECT_EQ(AttributesOf(harness.DataFolder()), folderAttributes);
+  EXPECT_EQ(EntriesOf(ReadWholeFile(harness.ListFile())),
+            Bytes(At(L"Photos")) + kShownFolder + "\r\n" + Bytes(At(L"notes.txt")) + kShownFile + "\r\n");
+  EXPECT_EQ(NamesIn(harness.DataFolder()), std::set<std::wstring>{L"Latent list OX.ini"});
+
+  // Gone again with the list changed since: the close makes it once more.
+  ::SendMessageW(harness.Control(ControlId::ListBox1), LB_SETCURSEL, 0, 0);
+  harness.PressKey(VK_DELETE);
+  ASSERT_TRUE(::DeleteFileW(harness.ListFile().c_str()));
+  ASSERT_TRUE(::RemoveDirectoryW(harness.DataFolder().c_str()));
+  harness.Close();
+  EXPECT_FALSE(harness.Form().Exists()) << "the window closed";
+  EXPECT_TRUE(harness.Catcher().Windows().empty()) << "no error box";
+  EXPECT_EQ(AttributesOf(harness.DataFolder()), folderAttributes);
+  EXPECT_EQ(EntriesOf(ReadWholeFile(harness.ListFile())), Bytes(At(L"notes.txt")) + kShownFile + "\r\n");
+  EXPECT_EQ(AttributesOf(harness.PasswordFile()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Form1ListFile, AListFileThatCannotBeReadRelocksTheWindowWithTheTextKept) {

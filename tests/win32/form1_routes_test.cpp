@@ -58,6 +58,7 @@ class RecordingUi : public Ui {
   void StayResponsive() override {}
   void BlockShutdown(const std::string&) override {}
   void UnblockShutdown() override {}
+  bool HighContrast() override { return false; }
 };
 
 // Everything a command can change or show, with the scratch folder written
