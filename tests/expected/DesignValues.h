@@ -235,4 +235,15 @@ inline constexpr Text kWrongPassword = DESIGN_TEXT("Не правильно вв
 
 }  // namespace messages
 
+// What a screen reader is told of the controls that the program draws or
+// that have no label: every drawn button's default action, and the password
+// field's name and help text.
+namespace accessibility {
+
+inline constexpr Text kPressAction = DESIGN_TEXT("Нажать");
+inline constexpr Text kPasswordFieldName = DESIGN_TEXT("Пароль");
+inline constexpr Text kPasswordFieldHelp = DESIGN_TEXT("Справка");
+
+}  // namespace accessibility
+
 }  // namespace design

@@ -8,17 +8,20 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "Form1Menu.h"
+#include "expected/DesignValues.h"
 #include "support/Accessible.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
 namespace {
 
-const std::wstring kPress = L"Нажать";
 const std::wstring kFolderMarker = L"  ПАПКА       ";
 const std::wstring kHiddenFolderMarker = L"  ПАПКА СКРЫТА";
 constexpr DWORD kSystemHidden = FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN;
@@ -29,23 +32,33 @@ constexpr IID kAccPropServicesInterface{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4,
 constexpr GUID kNameProperty{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr GUID kHelpProperty{0xc831e11f, 0x44db, 0x4a99, {0x97, 0x68, 0xcb, 0x8f, 0x97, 0x8b, 0x72, 0x31}};
 
-// The design's buttons, as the window's description gives them to the user.
+namespace look = design::main_window;
+const std::wstring kPress = design::accessibility::kPressAction.wide;
+
+// The drawn buttons of the design, each with the program's handle of it.
 struct DesignButton {
   ControlId id;
-  const wchar_t* caption;
-  const wchar_t* hint;
-  int width;  // at 96 dpi; all are 25 high
-  bool onEntryPanel;
+  const look::Control* design;
+  bool onEntryPanel() const { return std::string_view(design->parent) == "Panel2"; }
 };
-const DesignButton kButtons[] = {
-    {ControlId::Panel3, L"Открыть", L"Нажмите клавишу \"Enter\"", 90, true},
-    {ControlId::Panel4, L"СОХРАНИТЬ", L"Сохранить список \"F5\"", 80, false},
-    {ControlId::Panel5, L"УДАЛИТЬ", L"Удалить строку списка\"Delete\"", 80, false},
-    {ControlId::Panel6, L"ПОКАЗАТЬ", L"Отменить скрытие \"Z\"", 80, false},
-    {ControlId::Panel7, L"СКРЫТЬ", L"Скрыть папку, файл \"X\"", 80, false},
-    {ControlId::Panel8, L"ОТМЕНИТЬ", L"Отменить изменения в списке", 80, false},
-    {ControlId::Panel9, L"ОТКРЫТЬ", L"Открыть файл, папку \"Enter\"", 80, false},
-};
+
+std::vector<DesignButton> DrawnButtons() {
+  const struct {
+    const char* name;
+    ControlId id;
+  } ids[] = {{"Panel3", ControlId::Panel3}, {"Panel4", ControlId::Panel4}, {"Panel5", ControlId::Panel5},
+             {"Panel6", ControlId::Panel6}, {"Panel7", ControlId::Panel7}, {"Panel8", ControlId::Panel8},
+             {"Panel9", ControlId::Panel9}};
+  std::vector<DesignButton> buttons;
+  for (const look::Control& control : look::kControls) {
+    if (control.kind != look::Kind::Button) continue;
+    const auto id = std::find_if(std::begin(ids), std::end(ids),
+                                 [&](const auto& entry) { return std::string_view(entry.name) == control.name; });
+    if (id == std::end(ids)) throw std::invalid_argument(control.name);
+    buttons.push_back({id->id, &control});
+  }
+  return buttons;
+}
 
 class Form1Accessible : public testing::Test {
  protected:
@@ -85,31 +98,32 @@ class Form1Accessible : public testing::Test {
 TEST_F(Form1Accessible, EachDrawnButtonIsAPushButtonWithItsCaptionHintAndPlaceUnavailableWhileItCannotAct) {
   harness.Folder().MakeFolder(L"Photos");
   const int dpi = harness.Form().Dpi();
+  ASSERT_EQ(DrawnButtons().size(), 7u) << "Panel3 to Panel9";
   for (const bool open : {false, true}) {
     if (open) harness.Unlock("secret7");
     ASSERT_EQ(Locked(), !open);
-    for (const DesignButton& button : kButtons) {
-      SCOPED_TRACE(std::string(open ? "open" : "locked") + ", " + Utf8(button.caption));
+    for (const DesignButton& button : DrawnButtons()) {
+      SCOPED_TRACE(std::string(open ? "open" : "locked") + ", " + button.design->name);
       HWND hwnd = harness.Control(button.id);
       const ReadAccessible read = ReadClientObject(hwnd);
       ASSERT_EQ(read.found, S_OK);
       EXPECT_EQ(read.role, ROLE_SYSTEM_PUSHBUTTON);
-      EXPECT_EQ(read.name, button.caption);
-      EXPECT_EQ(read.description, button.hint);
+      EXPECT_EQ(read.name, button.design->caption.wide);
+      EXPECT_EQ(read.description, button.design->hint.wide);
       EXPECT_EQ(read.defaultAction, kPress);
       // The entry panel covers the bar while locked and hides with the
       // Открыть button when open. Never focusable: no button is a Tab stop.
-      const bool acts = button.onEntryPanel != open;
-      const LONG expected = acts ? 0 : button.onEntryPanel ? STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE
-                                                           : STATE_SYSTEM_UNAVAILABLE;
+      const bool acts = button.onEntryPanel() != open;
+      const LONG expected = acts ? 0 : button.onEntryPanel() ? STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE
+                                                             : STATE_SYSTEM_UNAVAILABLE;
       EXPECT_EQ(StateNames(read.state), StateNames(expected));
       RECT onScreen{};
       ::GetWindowRect(hwnd, &onScreen);
       EXPECT_TRUE(::EqualRect(&read.location, &onScreen))
           << read.location.left << "," << read.location.top << " " << read.location.right - read.location.left << "x"
           << read.location.bottom - read.location.top;
-      EXPECT_EQ(read.location.right - read.location.left, ::MulDiv(button.width, dpi, 96));
-      EXPECT_EQ(read.location.bottom - read.location.top, ::MulDiv(25, dpi, 96));
+      EXPECT_EQ(read.location.right - read.location.left, ::MulDiv(button.design->box.width, dpi, 96));
+      EXPECT_EQ(read.location.bottom - read.location.top, ::MulDiv(button.design->box.height, dpi, 96));
     }
   }
 }
@@ -157,9 +171,9 @@ TEST_F(Form1Accessible, TheDefaultActionDoesNothingWhereAClickCannotAct) {
     EXPECT_EQ(AttributesOf(Photos()), photos);
   };
 
-  for (const DesignButton& button : kButtons) {
-    if (button.onEntryPanel) continue;
-    SCOPED_TRACE(std::string("locked, ") + Utf8(button.caption));
+  for (const DesignButton& button : DrawnButtons()) {
+    if (button.onEntryPanel()) continue;
+    SCOPED_TRACE(std::string("locked, ") + button.design->name);
     ASSERT_EQ(DefaultAction(button.id), S_OK);
     harness.Pump();
     expectNothingDone(true);
@@ -275,9 +289,9 @@ TEST(Form1AccessibleNames, ThePasswordFieldIsNamedAndTheNamesGoWithTheWindow) {
       EXPECT_EQ(text.child, static_cast<DWORD>(CHILDID_SELF));
     }
     EXPECT_TRUE(annotations.set[0].property == kNameProperty);
-    EXPECT_EQ(annotations.set[0].text, L"Пароль");
+    EXPECT_EQ(annotations.set[0].text, design::accessibility::kPasswordFieldName.wide);
     EXPECT_TRUE(annotations.set[1].property == kHelpProperty);
-    EXPECT_EQ(annotations.set[1].text, L"Справка");
+    EXPECT_EQ(annotations.set[1].text, design::accessibility::kPasswordFieldHelp.wide);
     EXPECT_TRUE(annotations.cleared.empty());
   }
   EXPECT_EQ(annotations.cleared, std::vector<HWND>{edit}) << "a later window with the same handle is not named";
