@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <ole2.h>
 
 #include <gtest/gtest.h>
 
@@ -79,21 +78,6 @@ void ClickClose(HWND help) {
   ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
   ::SendMessageW(button, WM_LBUTTONUP, 0, centre);
 }
-
-// Screen readers reach the window's objects through COM, as the program's
-// own thread has it.
-class ComThread {
- public:
-  ComThread() : result_(::OleInitialize(nullptr)) {}
-  ~ComThread() {
-    if (SUCCEEDED(result_)) ::OleUninitialize();
-  }
-  ComThread(const ComThread&) = delete;
-  ComThread& operator=(const ComThread&) = delete;
-
- private:
-  HRESULT result_;
-};
 
 void PressCloseForAScreenReader(HWND help) {
   ComRef<IAccessible> close = AccessibleOf(CloseButton(help));
@@ -281,7 +265,7 @@ TEST(HelpWindow, EveryWayOfClosingDestroysItAndGivesTheOwnerBack) {
       {"close box and system menu", [](HWND help) { ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"Alt+F4", [](HWND) { PressAltF4(); }},
   };
-  const ComThread com;
+  const ComApartment com;
   Owner owner;
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
@@ -297,7 +281,7 @@ TEST(HelpWindow, EveryWayOfClosingDestroysItAndGivesTheOwnerBack) {
 }
 
 TEST(HelpWindow, TheCloseButtonIsAnAccessiblePushButtonThatAScreenReaderCanPress) {
-  const ComThread com;
+  const ComApartment com;
   Owner owner;
   owner.ShowHelp([&](HWND help) {
     HWND button = CloseButton(help);
