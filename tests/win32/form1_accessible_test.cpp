@@ -128,6 +128,15 @@ TEST_F(Form1Accessible, EachDrawnButtonIsAPushButtonWithItsCaptionHintAndPlaceUn
   }
 }
 
+TEST_F(Form1Accessible, TheBarsThatHoldTheButtonsAreNoButtons) {
+  for (ControlId bar : {ControlId::Panel1, ControlId::Panel2}) {
+    const ReadAccessible read = ReadClientObject(harness.Control(bar));
+    ASSERT_EQ(read.found, S_OK);
+    EXPECT_NE(read.role, ROLE_SYSTEM_PUSHBUTTON) << static_cast<int>(bar);
+    EXPECT_EQ(read.defaultAction, L"") << static_cast<int>(bar);
+  }
+}
+
 TEST_F(Form1Accessible, TheDefaultActionRunsWhatAClickRunsOnceTheCallerHasItsAnswer) {
   OpenWithPhotos();
   const struct {
