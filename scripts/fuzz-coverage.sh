@@ -21,7 +21,7 @@ for target in list_file password_file commands; do
   corpora=(fuzz/corpus/$target)
   [ -d build/fuzz/corpus/$target ] && corpora+=(build/fuzz/corpus/$target)
   LLVM_PROFILE_FILE="$out/profiles/$target.profraw" \
-    "$out/fuzz/${target}_fuzz" -runs=0 "${corpora[@]}" >"$out/profiles/$target.log" 2>&1
+    "$out/fuzz/${target}_fuzz" -runs=0 -artifact_prefix="$out/profiles/" "${corpora[@]}" >"$out/profiles/$target.log" 2>&1
   llvm-profdata merge -sparse -o "$out/profiles/$target.profdata" "$out/profiles/$target.profraw"
   echo "== $target: $(find "${corpora[@]}" -type f | wc -l) inputs"
   # The fakes, the targets and their helpers are the yardstick, not the program.

@@ -19,8 +19,6 @@ ctest --preset native -j"$jobs" || status=1
 echo "== fuzz targets, 30 s each"
 scripts/fuzz.sh all 30 || status=1
 echo "== Windows tests under Wine"
-# Wine's X11 driver now and then dies of an X error (BadWindow) while a test
-# tears windows down; a test that fails is run once more, so only a failure
-# that repeats counts.
-ctest --preset windows -j"$jobs" --repeat until-pass:2 || status=1
+# Only a test that died of Wine's X error runs again; the script names it.
+scripts/windows-tests.sh "$jobs" || status=1
 exit $status

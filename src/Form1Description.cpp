@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "texts/Texts.h"
 #include "toolkit/Fonts.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr COLORREF kButtonColour = RGB(0, 255, 255);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kPasswordBackground = RGB(255, 255, 255);
 
-constexpr FormLook kForm{L"TForm1", L"Ombrix ", SIZE{564, 372}, kFormColour};
+constexpr FormLook kForm{L"TForm1", kMainCaption, SIZE{564, 372}, kFormColour};
 
 // In the order of the roles.
 constexpr std::array<FontDescription, kFontRoleCount> kFonts{{
@@ -39,24 +40,24 @@ constexpr std::array<ControlDescription, kControlCount> kControls{{
     {ControlId::Panel1, "Panel1", ControlKind::Bar, std::nullopt, Box(-96, 340, 664, 33), kAnchorRight | kAnchorBottom,
      kFormColour, kSystemColour, FontRole::Form, L"", L""},
     {ControlId::Panel6, "Panel6", ControlKind::Button, ControlId::Panel1, Box(112, 4, 80, 25), kAnchorLeft | kAnchorTop,
-     kButtonColour, kSystemColour, FontRole::Form, L"ПОКАЗАТЬ", L"Отменить скрытие \"Z\""},
+     kButtonColour, kSystemColour, FontRole::Form, kShowButton, kShowHint},
     {ControlId::Panel7, "Panel7", ControlKind::Button, ControlId::Panel1, Box(200, 4, 80, 25), kAnchorLeft | kAnchorTop,
-     kButtonColour, kSystemColour, FontRole::Form, L"СКРЫТЬ", L"Скрыть папку, файл \"X\""},
+     kButtonColour, kSystemColour, FontRole::Form, kHideButton, kHideHint},
     {ControlId::Panel9, "Panel9", ControlKind::Button, ControlId::Panel1, Box(298, 4, 80, 25), kAnchorLeft | kAnchorTop,
-     kButtonColour, kSystemColour, FontRole::Form, L"ОТКРЫТЬ", L"Открыть файл, папку \"Enter\""},
+     kButtonColour, kSystemColour, FontRole::Form, kOpenButton, kOpenHint},
     {ControlId::Panel5, "Panel5", ControlKind::Button, ControlId::Panel1, Box(396, 4, 80, 25), kAnchorLeft | kAnchorTop,
-     kButtonColour, kSystemColour, FontRole::Form, L"УДАЛИТЬ", L"Удалить строку списка\"Delete\""},
+     kButtonColour, kSystemColour, FontRole::Form, kDeleteButton, kDeleteHint},
     {ControlId::Panel8, "Panel8", ControlKind::Button, ControlId::Panel1, Box(484, 4, 80, 25), kAnchorLeft | kAnchorTop,
-     kButtonColour, kSystemColour, FontRole::Form, L"ОТМЕНИТЬ", L"Отменить изменения в списке"},
+     kButtonColour, kSystemColour, FontRole::Form, kUndoButton, kUndoHint},
     {ControlId::Panel4, "Panel4", ControlKind::Button, ControlId::Panel1, Box(572, 4, 80, 25), kAnchorLeft | kAnchorTop,
-     kButtonColour, kSystemColour, FontRole::Form, L"СОХРАНИТЬ", L"Сохранить список \"F5\""},
+     kButtonColour, kSystemColour, FontRole::Form, kSaveButton, kSaveHint},
     {ControlId::Panel2, "Panel2", ControlKind::Bar, std::nullopt, Box(4, 340, 564, 33),
      kAnchorLeft | kAnchorRight | kAnchorBottom, kFormColour, kSystemColour, FontRole::Entry, L"", L""},
     {ControlId::Edit1, "Edit1", ControlKind::Edit, ControlId::Panel2, Box(4, 4, 457, 24), kAnchorAll,
      kPasswordBackground, kNavy, FontRole::Entry, L"", L""},
     {ControlId::Panel3, "Panel3", ControlKind::Button, ControlId::Panel2, Box(468, 4, 90, 25),
-     kAnchorTop | kAnchorRight | kAnchorBottom, kButtonColour, kSystemColour, FontRole::Entry, L"Открыть",
-     L"Нажмите клавишу \"Enter\""},
+     kAnchorTop | kAnchorRight | kAnchorBottom, kButtonColour, kSystemColour, FontRole::Entry, kUnlockButton,
+     kUnlockHint},
 }};
 
 }  // namespace
@@ -71,7 +72,7 @@ const ControlDescription& DescriptionOf(ControlId id) {
   for (const ControlDescription& control : kControls) {
     if (control.id == id) return control;
   }
-  throw std::logic_error("control missing from the window description");
+  throw std::logic_error(kControlNotDescribed);
 }
 
 SIZE DesignParentSize(const ControlDescription& control) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "win32/ScopedWin.h"
+#include "texts/Texts.h"
 #include "toolkit/WindowError.h"
+#include "win32/ScopedWin.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ struct BarMenu {
   const wchar_t* caption;
 };
 constexpr std::array<BarMenu, 4> kBar{{
-    {MenuId::File, "mmf", L"Файл"},
-    {MenuId::List, "mmc2", L"Список"},
+    {MenuId::File, "mmf", kMenuFile},
+    {MenuId::List, "mmc2", kMenuList},
     {MenuId::Bar, nullptr, nullptr},
-    {MenuId::Open, "mmo2", L"Открыть"},
+    {MenuId::Open, "mmo2", kMenuOpen},
 }};
 
 void Check(BOOL ok) {

@@ -7,6 +7,8 @@
 
 #include "MessageLoop.h"
 #include "Unit1.h"
+#include "texts/Texts.h"
+#include "win32/Cp1251.h"
 #include "win32/SingleCopy.h"
 
 namespace {
@@ -26,10 +28,17 @@ class OleSession {
   bool ok_;
 };
 
-void ReportStartFailure(const char* what) {
-  std::wstring text = L"Ombrix could not start: ";
-  for (const char* c = what; *c != '\0'; ++c) text.push_back(static_cast<unsigned char>(*c));
-  ::MessageBoxW(nullptr, text.c_str(), L"Ombrix", MB_OK | MB_ICONERROR);
+// `what` is Windows-1251, as every text of the program. Should even the
+// conversion fail (no memory left), the box goes without the detail.
+void ReportStartFailure(const std::string& what) noexcept {
+  try {
+    const std::wstring text = kStartFailedLine + Widen(what);
+    ::MessageBoxW(nullptr, text.c_str(), kStartFailedCaption, MB_OK | MB_ICONERROR);
+    return;
+  } catch (...) {
+    // The first line alone still says that the start failed.
+  }
+  ::MessageBoxW(nullptr, kStartFailedLine, kStartFailedCaption, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -42,12 +51,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
 
   const OleSession ole;
   if (!ole.Ok()) {
-    ReportStartFailure("OleInitialize failed");
+    ReportStartFailure(CallFailedText("OleInitialize"));
     return 1;
   }
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
   if (!::InitCommonControlsEx(&controls)) {
-    ReportStartFailure("InitCommonControlsEx failed");
+    ReportStartFailure(CallFailedText("InitCommonControlsEx"));
     return 1;
   }
   try {

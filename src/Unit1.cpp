@@ -13,22 +13,23 @@
 #include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
+#include "attributes/Undo.h"
 #include "gate/PasswordLimit.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
 #include "list/SessionEnd.h"
-#include "attributes/Undo.h"
 #include "open/OpenEntry.h"
-#include "win32/Cp1251.h"
-#include "win32/ProcessPaths.h"
-#include "win32/ShellNameText.h"
 #include "res/resource.h"
+#include "texts/Texts.h"
 #include "toolkit/Brushes.h"
 #include "toolkit/Dpi.h"
 #include "toolkit/DroppedFiles.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ObjectWindow.h"
+#include "win32/Cp1251.h"
+#include "win32/ProcessPaths.h"
+#include "win32/ShellNameText.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ HWND TForm1::ControlHandle(ControlId id) const { return At(id).hwnd; }
 
 const ButtonPanel& TForm1::Panel(ControlId id) const {
   const Control& control = At(id);
-  if (!control.panel) throw std::logic_error("not a panel");
+  if (!control.panel) throw std::logic_error(kNotAPanel);
   return *control.panel;
 }
 

@@ -11,17 +11,17 @@
 #include "Form1Description.h"
 #include "app/CommandTable.h"
 #include "app/Form1Handlers.h"
-#include "state/ProgramState.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
-#include "win32/ScopedWin.h"
-#include "win32/Win32Disk.h"
-#include "win32/Win32ListView.h"
-#include "win32/Win32Ui.h"
+#include "state/ProgramState.h"
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/ActiveControl.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Hints.h"
+#include "win32/ScopedWin.h"
+#include "win32/Win32Disk.h"
+#include "win32/Win32ListView.h"
+#include "win32/Win32Ui.h"
 
 // The main window: the list view, the entry panel with the password field,
 // the command button bar and the main menu, built from the window
@@ -32,8 +32,6 @@ class TForm1 : public LockView, public Form1Handlers {
  public:
   static constexpr UINT_PTR kTimer1 = 1;
   static constexpr UINT kTimer1Interval = 3000;
-  // Fourteen spaces, then the two words.
-  static constexpr const wchar_t* kPrompt = L"              Введите пароль";
 
   // Creates the window, hidden, with all its controls; FormCreate has run.
   // Throws WindowError when the system refuses a window or a font.

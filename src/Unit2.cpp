@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "win32/ScopedWin.h"
 #include "res/resource.h"
+#include "texts/Texts.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Dpi.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ObjectWindow.h"
+#include "win32/ScopedWin.h"
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TForm2";
-constexpr wchar_t kCaption[] = L"Ombrix - Справка";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 constexpr COLORREF kBackground = RGB(1, 254, 203);
@@ -28,23 +28,6 @@ constexpr int kCloseId = 2;
 constexpr SIZE kClientSize{495, 283};
 constexpr RECT kMemoRect{4, 8, 4 + 486, 8 + 233};
 constexpr RECT kCloseRect{360, 248, 360 + 90, 248 + 25};
-
-// Line 4 and line 8 end with a space and line 10 begins with one: the lines
-// were broken by hand to fit the box.
-constexpr const wchar_t* kHelpLines[] = {
-    L"Поместите программу в папку и выведите ярлык.",
-    L"Если необходимо переместить программу, то перемещайте",
-    L"папку с программой.",
-    L"Скрытые папки или файлы размещайте прямо на диске, чтобы ",
-    L"их случайно не удалить.",
-    L"Программа предназназначена для скрытия папок, файлов.",
-    L"Папкам файлам присваивается атрибут СИСТЕМНАЯ, СКРЫТАЯ.",
-    L"После открытия программы введите пароль не более 100 символов, ",
-    L"откроется список, откройте или перетащите в окно папки, файлы,",
-    L" которые вы намерены скрывать. Скрытые файлы или папки",
-    L"можно открыть, не делая их видимыми, пункт меню \"Открыть\".",
-    L"",
-};
 
 std::wstring HelpText() {
   std::wstring text;
@@ -59,7 +42,7 @@ HICON LoadHelpIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   auto icon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_HELP), IMAGE_ICON,
                                               ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
                                               LR_SHARED));
-  if (icon == nullptr) throw WindowError("LoadImageW of the help icon");
+  if (icon == nullptr) throw WindowError(kCallHelpIcon);
   return icon;
 }
 
@@ -153,7 +136,7 @@ HelpForm::HelpForm(HINSTANCE instance, HWND owner)
 
   const WindowClassLook look{kClassName, 0, LoadHelpIcon(instance, SM_CXICON, SM_CYICON),
                              LoadHelpIcon(instance, SM_CXSMICON, SM_CYSMICON)};
-  const WindowPlacement placement{kExStyle, kStyle, kCaption, RECT{left, top, left + width, top + height}, owner,
+  const WindowPlacement placement{kExStyle, kStyle, kHelpCaption, RECT{left, top, left + width, top + height}, owner,
                                   nullptr};
   CreateObjectWindow(*this, instance, look, placement, [this] { CreateControls(); });
 }
@@ -168,7 +151,7 @@ void HelpForm::CreateControls() {
                                   ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                               ScaleRectToDpi(kMemoRect, dpi_), hwnd_, kMemoId);
   ::SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_.Get()), FALSE);
-  if (!::SetWindowTextW(memo_, HelpText().c_str())) throw WindowError("SetWindowTextW of the help text");
+  if (!::SetWindowTextW(memo_, HelpText().c_str())) throw WindowError(kCallHelpText);
   ::SendMessageW(memo_, EM_SETSEL, 0, 0);
 
   ButtonPanel::Look look;
@@ -182,7 +165,7 @@ void HelpForm::CreateControls() {
   events.onClick = [this] { Panel1Click(); };
   events.onMouseDown = [this] { Panel1MouseDown(); };
   events.onMouseUp = [this] { Panel1MouseUp(); };
-  panel1_ = std::make_unique<ButtonPanel>(hwnd_, kCloseId, ScaleRectToDpi(kCloseRect, dpi_), L"Закрыть", L"", look,
+  panel1_ = std::make_unique<ButtonPanel>(hwnd_, kCloseId, ScaleRectToDpi(kCloseRect, dpi_), kHelpCloseButton, L"", look,
                                           std::move(events));
 }
 

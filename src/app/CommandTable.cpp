@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "texts/Texts.h"
+
 namespace {
 
 using H = Form1Handlers;
@@ -18,31 +20,31 @@ constexpr CommandRow kCommands[] = {
     // id, the states it acts in, handler, menu item, button, keys
     {CommandId::Unlock, ActsWhile::Locked, &H::Panel3Click, kNoMenuItem, ControlId::Panel3,
      Key(vk::kReturn, ActsWhile::Locked)},
-    {CommandId::AddFolder, ActsWhile::Open, &H::mmopClick, {MenuId::File, "mmop", L"Открыть папку"}, kNoButton, kNoKey},
-    {CommandId::AddFiles, ActsWhile::Open, &H::mmofClick, {MenuId::File, "mmof", L"Открыть файл"}, kNoButton, kNoKey},
-    {CommandId::Hide, ActsWhile::Open, &H::mmcClick, {MenuId::File, "mmc", L"Скрыть - X"}, ControlId::Panel7,
+    {CommandId::AddFolder, ActsWhile::Open, &H::mmopClick, {MenuId::File, "mmop", kItemAddFolder}, kNoButton, kNoKey},
+    {CommandId::AddFiles, ActsWhile::Open, &H::mmofClick, {MenuId::File, "mmof", kItemAddFiles}, kNoButton, kNoKey},
+    {CommandId::Hide, ActsWhile::Open, &H::mmcClick, {MenuId::File, "mmc", kItemHide}, ControlId::Panel7,
      Key('X', ActsWhile::Open)},
-    {CommandId::Show, ActsWhile::Open, &H::mmpClick, {MenuId::File, "mmp", L"Показать - Z"}, ControlId::Panel6,
+    {CommandId::Show, ActsWhile::Open, &H::mmpClick, {MenuId::File, "mmp", kItemShow}, ControlId::Panel6,
      Key('Z', ActsWhile::Open)},
-    {CommandId::Exit, ActsWhile::Open, &H::mmvClick, {MenuId::File, "mmv", L"Выход"}, kNoButton, kNoKey},
-    {CommandId::Save, ActsWhile::Open, &H::mmsClick, {MenuId::List, "mms", L"Сохранить "}, ControlId::Panel4,
+    {CommandId::Exit, ActsWhile::Open, &H::mmvClick, {MenuId::File, "mmv", kItemExit}, kNoButton, kNoKey},
+    {CommandId::Save, ActsWhile::Open, &H::mmsClick, {MenuId::List, "mms", kItemSave}, ControlId::Panel4,
      Key(vk::kF5, ActsWhile::Open)},
-    {CommandId::DeleteSelected, ActsWhile::Open, &H::mmuClick, {MenuId::List, "mmu", L"Удалить - Delete"},
+    {CommandId::DeleteSelected, ActsWhile::Open, &H::mmuClick, {MenuId::List, "mmu", kItemDeleteSelected},
      ControlId::Panel5, Key(vk::kDelete, ActsWhile::Open)},
-    {CommandId::DeleteAll, ActsWhile::Open, &H::mmuvClick, {MenuId::List, "mmuv", L"Удалить всё"}, kNoButton, kNoKey},
-    {CommandId::Undo, ActsWhile::Open, &H::mmoClick, {MenuId::List, "mmo", L"Отменить изменения"}, ControlId::Panel8,
+    {CommandId::DeleteAll, ActsWhile::Open, &H::mmuvClick, {MenuId::List, "mmuv", kItemDeleteAll}, kNoButton, kNoKey},
+    {CommandId::Undo, ActsWhile::Open, &H::mmoClick, {MenuId::List, "mmo", kItemUndo}, ControlId::Panel8,
      kNoKey},
-    {CommandId::ChangePassword, ActsWhile::Open, &H::mmiClick, {MenuId::List, "mmi", L"Изменить пароль"}, kNoButton,
+    {CommandId::ChangePassword, ActsWhile::Open, &H::mmiClick, {MenuId::List, "mmi", kItemChangePassword}, kNoButton,
      kNoKey},
     // Help can be read before the list is opened.
-    {CommandId::Help, ActsWhile::Always, &H::mmc3Click, {MenuId::Bar, "mmc3", L"Справка"}, kNoButton, kNoKey},
+    {CommandId::Help, ActsWhile::Always, &H::mmc3Click, {MenuId::Bar, "mmc3", kItemHelp}, kNoButton, kNoKey},
     {CommandId::OpenSelected, ActsWhile::Open, &H::OpenSelected, kNoMenuItem, ControlId::Panel9,
      Key(vk::kReturn, ActsWhile::Open)},
-    {CommandId::OpenFile, ActsWhile::Open, &H::mmb1Click, {MenuId::Open, "mmb1", L"Открыть файл - B, Enter"},
+    {CommandId::OpenFile, ActsWhile::Open, &H::mmb1Click, {MenuId::Open, "mmb1", kItemOpenFile},
      kNoButton, Key('B', ActsWhile::Open)},
     {CommandId::OpenContainingFolder, ActsWhile::Open, &H::mmn1Click,
-     {MenuId::Open, "mmn1", L"Открыть папку с файлом - N"}, kNoButton, Key('N', ActsWhile::Open)},
-    {CommandId::OpenFolder, ActsWhile::Open, &H::mmm1Click, {MenuId::Open, "mmm1", L"Открыть папку - M, Enter", "N4"},
+     {MenuId::Open, "mmn1", kItemOpenContainingFolder}, kNoButton, Key('N', ActsWhile::Open)},
+    {CommandId::OpenFolder, ActsWhile::Open, &H::mmm1Click, {MenuId::Open, "mmm1", kItemOpenFolder, "N4"},
      kNoButton, Key('M', ActsWhile::Open)},
     // Space never reaches the password field and never opens the system menu.
     {CommandId::None, ActsWhile::Always, nullptr, kNoMenuItem, kNoButton, Key(vk::kSpace, ActsWhile::Always)},
@@ -82,7 +84,7 @@ const CommandRow& RowOf(CommandId id) {
   for (const CommandRow& row : kCommands) {
     if (row.id == id) return row;
   }
-  throw std::logic_error("a command without a row");
+  throw std::logic_error(kCommandWithoutRow);
 }
 
 std::optional<CommandId> CommandOfButton(ControlId button) {

@@ -2,10 +2,7 @@
 
 #include <cstdint>
 
-inline constexpr uint32_t kAttrHidden = 0x02;
-inline constexpr uint32_t kAttrSystem = 0x04;
-inline constexpr uint32_t kAttrDirectory = 0x10;
-inline constexpr uint32_t kAttrArchive = 0x20;
+#include "platform/FileAttributes.h"
 
 // What hiding writes (System + Hidden) and what showing writes (Archive),
 // each as the whole value.

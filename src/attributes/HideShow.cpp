@@ -7,6 +7,7 @@
 #include "list/Entry.h"
 #include "list/ListWidth.h"
 #include "list/SelectionGuard.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::optional<SelectedItem> PresentSelectedItem(Platform& platform) {
   std::string path = PathOf(text);
   // Either kind of item counts: the marker may be out of date.
   if (!platform.disk.DirectoryExists(path) && !platform.disk.FileExists(path)) {
-    platform.ui.ShowMessage(kind == EntryKind::Folder ? "Этой папки нет" : "Этого файла нет");
+    platform.ui.ShowMessage(kind == EntryKind::Folder ? kNoSuchFolder : kNoSuchFile);
     return std::nullopt;
   }
   return SelectedItem{*row, std::move(path), kind};

@@ -11,6 +11,7 @@
 #include "platform/FileError.h"
 #include "platform/HourglassCursor.h"
 #include "platform/ListText.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -139,6 +140,6 @@ void ReconcileEntries(ProgramState& state, Platform& platform, FocusList focus, 
   if (count == 0) return;
   const std::vector<std::string_view> lines = ListLines(rows);
   // Rows that are not the list view's would remove the wrong entries.
-  if (lines.size() != static_cast<size_t>(count)) throw std::logic_error("the pass was given rows the list lacks");
+  if (lines.size() != static_cast<size_t>(count)) throw std::logic_error(kRowsTheListLacks);
   Reconcile(state, platform, focus, lines);
 }

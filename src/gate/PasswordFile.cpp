@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/SafeSave.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ int StoredLength(const std::string& typed) {
 
 void StorePassword(Disk& disk, const std::string& path, const KeyStream& keys, const std::string& typed) {
   // An empty password file reads as damaged at the next unlock.
-  if (typed.empty()) throw std::invalid_argument("an empty password cannot be stored");
+  if (typed.empty()) throw std::invalid_argument(kEmptyPassword);
   const int n = StoredLength(typed);
   PasswordBuffer buffer{};
   std::copy_n(typed.begin(), n, buffer.begin());

@@ -5,6 +5,7 @@
 
 #include "attributes/Attributes.h"
 #include "attributes/Reconcile.h"
+#include "files/DataFolder.h"
 #include "files/StaleTempFiles.h"
 #include "gate/PasswordFile.h"
 #include "gate/Scramble.h"
@@ -14,17 +15,6 @@
 #include "texts/Texts.h"
 
 namespace {
-
-// Creates the data folder when it is missing and keeps it System + Hidden.
-// MkDir throws when the folder cannot be made (a file of that name, say).
-void PrepareDataFolder(const ProgramState& state, Disk& disk) {
-  const std::string folder = DataFolderPath(state.ProgramDir);
-  if (!disk.DirectoryExists(folder)) disk.MkDir(folder);
-  if (disk.FileGetAttr(folder) != static_cast<int32_t>(kAttrDirectory | kHiddenAttributes)) {
-    // A refused write leaves the folder visible but harms nothing else.
-    (void)disk.FileSetAttr(folder, kHiddenAttributes);
-  }
-}
 
 // Checks the typed text against the password file, or stores it as the
 // password: when there is no file, and over whatever the file holds while a
@@ -64,7 +54,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
   const std::string typed = view.PasswordText();
   if (typed.empty()) return;
 
-  PrepareDataFolder(state, platform.disk);
+  PrepareDataFolder(platform.disk, DataFolderPath(state.ProgramDir));
   const PasswordCheck outcome = PasswordStep(state, platform.disk, typed);
   // A pending change is done once its password is stored; a store that
   // failed has thrown and leaves it pending, over the old file still whole.
@@ -72,7 +62,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
 
   switch (outcome) {
     case PasswordCheck::Damaged: {
-      platform.ui.ShowMessage("Файл с паролем испорчен, введите новый пароль");
+      platform.ui.ShowMessage(kPasswordFileDamaged);
       // The message promises that the next text becomes the password; a file
       // that stays would bring the same message back at every attempt with no
       // word of why, so a failed delete is reported.
@@ -82,7 +72,7 @@ void Unlock(ProgramState& state, Platform& platform, LockView& view) {
       return;
     }
     case PasswordCheck::Wrong:
-      platform.ui.ShowMessage("Не правильно ввели пароль");
+      platform.ui.ShowMessage(kWrongPassword);
       return;
     case PasswordCheck::Accepted:
       break;

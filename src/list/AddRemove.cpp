@@ -3,11 +3,9 @@
 #include "list/Entry.h"
 #include "list/ListWidth.h"
 #include "list/SelectionGuard.h"
+#include "texts/Texts.h"
 
 namespace {
-
-constexpr const char* kRefusedNamesLine =
-    "Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.";
 
 // The list file holds Windows-1251 bytes: a name outside them could only be
 // kept in a look-alike spelling, which may name another item. The user hears
@@ -38,7 +36,7 @@ void AddFolder(ProgramState& state, Platform& platform) {
     state.DropKind = kNoDrop;
     path = state.DroppedPath;
   } else {
-    const auto chosen = platform.ui.SelectDirectory("Выберите папку");
+    const auto chosen = platform.ui.SelectDirectory(kChooseAFolder);
     if (!chosen) return;
     if (!chosen->refused.empty()) {
       ReportRefused(platform.ui, *chosen);
@@ -47,7 +45,7 @@ void AddFolder(ProgramState& state, Platform& platform) {
     // An empty path stands for a folder that has no file-system path.
     path = chosen->paths.empty() ? std::string() : chosen->paths.front();
     if (!platform.disk.DirectoryExists(path)) {
-      platform.ui.ShowMessage("Этой папки нет.");
+      platform.ui.ShowMessage(kNoSuchFolderWithStop);
       return;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "texts/Texts.h"
+
 namespace {
 
 constexpr std::string_view kFolderShown = "  ПАПКА       ";
@@ -34,7 +36,7 @@ std::string_view Marker(EntryKind kind, EntryState state) {
     case EntryKind::Neither:
       break;
   }
-  throw std::invalid_argument("only folders and files have a marker");
+  throw std::invalid_argument(kNotFolderOrFile);
 }
 
 std::string PathOf(std::string_view entry) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/DataFolder.h"
 #include "files/SafeSave.h"
 #include "files/StaleTempFiles.h"
 #include "list/ListWidth.h"
@@ -87,6 +88,10 @@ void WriteListIfModified(ProgramState& state, Platform& platform) {
   } else {
     std::string text = platform.list.Text();
     const std::string header = HeaderBytes(state.WidestWidth);
+    // Deleted from outside while the list was open, the folder would make
+    // every save and every close fail, and the list in the window, by then
+    // its only copy, would go with the program.
+    RemakeMissingDataFolder(disk, DataFolderPath(state.ProgramDir));
     SaveFileSafely(disk, state.ListFilePath, Transfers(header, text));
     state.SavedListText = std::move(text);
     state.SavedWidth = state.WidestWidth;

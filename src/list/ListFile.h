@@ -8,7 +8,8 @@ inline constexpr int kIoBlockSize = 12288;
 
 // Writes the list file when ListModified is set: a 4-byte little-endian
 // WidestWidth, then every entry followed by CR LF. An empty list deletes the
-// file. The old file stays whole until the new one is complete. Writes
+// file. The old file stays whole until the new one is complete; a data
+// folder that has gone is made again first (RemakeMissingDataFolder). Writes
 // nothing while ListIncomplete is set. Throws FileError naming the list file;
 // otherwise withdraws the reason given to the system for holding up the
 // session's end (Ui::UnblockShutdown).

@@ -1,6 +1,7 @@
 #include "list/SessionEnd.h"
 
 #include "list/ListFile.h"
+#include "texts/Texts.h"
 
 bool AnswerSessionEnd(ProgramState& state, Platform& platform, bool passRunning) {
   if (passRunning) {

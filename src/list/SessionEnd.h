@@ -1,10 +1,7 @@
 #pragma once
 
-#include "state/ProgramState.h"
 #include "platform/Platform.h"
-
-// The reason the system shows while the program holds up the session's end.
-inline constexpr const char* kListNotSavedReason = "Список скрытых папок и файлов не сохранён.";
+#include "state/ProgramState.h"
 
 // Whether the session may end now, asked by the system (WM_QUERYENDSESSION).
 // The list is saved first, as at closing. The answer is no, and the system is

@@ -4,6 +4,7 @@
 
 #include "list/Entry.h"
 #include "list/SelectionGuard.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ struct OpenRule {
   Target target;
 };
 
-constexpr OpenRule kOpenSelected{Needs::FileOrFolder, "Нечего нет", Target::Item};
-constexpr OpenRule kOpenFile{Needs::File, "Этого файла нет", Target::Item};
-constexpr OpenRule kOpenContainingFolder{Needs::File, "Этого файла нет", Target::ContainingFolder};
-constexpr OpenRule kOpenFolder{Needs::Folder, "Этой папки нет.", Target::Item};
+constexpr OpenRule kOpenSelected{Needs::FileOrFolder, kNothingThere, Target::Item};
+constexpr OpenRule kOpenFile{Needs::File, kNoSuchFile, Target::Item};
+constexpr OpenRule kOpenContainingFolder{Needs::File, kNoSuchFile, Target::ContainingFolder};
+constexpr OpenRule kOpenFolder{Needs::Folder, kNoSuchFolderWithStop, Target::Item};
 
 bool IsPresent(Disk& disk, const std::string& path, Needs needs) {
   switch (needs) {

@@ -1,9 +1,11 @@
 #include "platform/FailureReport.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "platform/FileError.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -11,10 +13,12 @@ namespace {
 std::string CurrentFailureDetail() {
   try {
     throw;
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
   } catch (const std::exception& error) {
     return error.what();
   } catch (...) {
-    return "an exception of a type other than std::exception";
+    return kUnknownException;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "texts/Texts.h"
+
 // A failure of a file operation that the user must hear about. The window's
 // event boundary catches it and shows an error box naming the file and the
 // system's reason; the command stops where it was.
@@ -23,7 +25,7 @@ inline constexpr uint32_t kAlreadyExists = 183;
 class FileError : public std::runtime_error {
  public:
   FileError(FileOp op, std::string path, uint32_t code)
-      : std::runtime_error("file error"), op_(op), path_(std::move(path)), code_(code) {}
+      : std::runtime_error(kFileErrorWhat), op_(op), path_(std::move(path)), code_(code) {}
 
   FileOp Op() const { return op_; }
   // Windows-1251 bytes, as the logic holds every path.

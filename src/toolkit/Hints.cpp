@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "texts/Texts.h"
 #include "toolkit/WindowError.h"
 
 namespace {
@@ -24,7 +25,7 @@ HWND CreateTooltip(HWND owner) {
   HWND tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                                    ::GetModuleHandleW(nullptr), nullptr);
-  if (tooltip == nullptr) throw WindowError("CreateWindowExW of a tooltip");
+  if (tooltip == nullptr) throw WindowError(kCallTooltip);
   return tooltip;
 }
 
@@ -42,7 +43,7 @@ void Hints::Add(HWND tool, const std::wstring& text) {
   // The tooltip keeps a copy; it never writes through the pointer.
   info.lpszText = const_cast<wchar_t*>(text.c_str());
   if (::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) == FALSE) {
-    throw WindowError("TTM_ADDTOOLW of a hint", 0);
+    throw WindowError(kCallHint, 0);
   }
 }
 

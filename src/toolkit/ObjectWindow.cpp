@@ -1,5 +1,7 @@
 #include "toolkit/ObjectWindow.h"
 
+#include "texts/Texts.h"
+
 void RegisterWindowClass(HINSTANCE instance, const WindowClassLook& look, WNDPROC windowProc) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -28,6 +30,6 @@ HWND CreateStandardChild(const wchar_t* className, DWORD exStyle, DWORD style, c
   HWND hwnd = ::CreateWindowExW(exStyle, className, L"", style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
                                 rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 ::GetModuleHandleW(nullptr), nullptr);
-  if (hwnd == nullptr) throw WindowError("CreateWindowExW of a control");
+  if (hwnd == nullptr) throw WindowError(kCallControl);
   return hwnd;
 }

@@ -5,12 +5,14 @@
 #include <climits>
 #include <stdexcept>
 
+#include "texts/Texts.h"
+
 namespace {
 
 constexpr UINT kCodePage = 1251;
 
 int CheckedLength(size_t length) {
-  if (length > static_cast<size_t>(INT_MAX)) throw std::length_error("text too long to convert");
+  if (length > static_cast<size_t>(INT_MAX)) throw std::length_error(kTextTooLong);
   return static_cast<int>(length);
 }
 
@@ -30,12 +32,12 @@ void AppendNarrow(UINT codePage, std::wstring_view text, DWORD flags, BOOL* used
   const int room = codePage == kCodePage
                        ? length
                        : ::WideCharToMultiByte(codePage, flags, text.data(), length, nullptr, 0, defaultChar, usedDefault);
-  if (room <= 0) throw std::runtime_error("WideCharToMultiByte failed");
+  if (room <= 0) throw std::runtime_error(CallFailedText("WideCharToMultiByte"));
   const size_t at = out.size();
   out.resize(at + static_cast<size_t>(room));
   const int size =
       ::WideCharToMultiByte(codePage, flags, text.data(), length, out.data() + at, room, defaultChar, usedDefault);
-  if (size <= 0) throw std::runtime_error("WideCharToMultiByte failed");
+  if (size <= 0) throw std::runtime_error(CallFailedText("WideCharToMultiByte"));
   out.resize(at + static_cast<size_t>(size));
 }
 
@@ -45,10 +47,10 @@ void WidenFromInto(UINT codePage, std::string_view text, std::wstring& out) {
   const int length = CheckedLength(text.size());
   const int room =
       codePage == kCodePage ? length : ::MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
-  if (room <= 0) throw std::runtime_error("MultiByteToWideChar failed");
+  if (room <= 0) throw std::runtime_error(CallFailedText("MultiByteToWideChar"));
   out.resize(static_cast<size_t>(room));
   const int size = ::MultiByteToWideChar(codePage, 0, text.data(), length, out.data(), room);
-  if (size <= 0) throw std::runtime_error("MultiByteToWideChar failed");
+  if (size <= 0) throw std::runtime_error(CallFailedText("MultiByteToWideChar"));
   out.resize(static_cast<size_t>(size));
 }
 

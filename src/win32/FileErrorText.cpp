@@ -4,28 +4,23 @@
 
 #include <iterator>
 
+#include "texts/Texts.h"
 #include "win32/Cp1251.h"
 
 namespace {
 
-// Each line is split around the file's name.
-struct OpLine {
-  const wchar_t* before;
-  const wchar_t* after;
-};
-
-OpLine LineFor(FileOp op) {
+FileErrorLine LineFor(FileOp op) {
   switch (op) {
-    case FileOp::Create: return {L"Не удаётся создать файл \"", L"\"."};
-    case FileOp::Open: return {L"Не удаётся открыть файл \"", L"\"."};
-    case FileOp::Read: return {L"Ошибка чтения файла \"", L"\"."};
-    case FileOp::Write: return {L"Ошибка записи в файл \"", L"\"."};
-    case FileOp::MakeFolder: return {L"Не удаётся создать папку \"", L"\"."};
-    case FileOp::Delete: return {L"Не удаётся удалить файл \"", L"\"."};
-    case FileOp::Replace: return {L"Не удаётся сохранить файл \"", L"\"."};
-    case FileOp::List: return {L"Не удаётся прочитать папку \"", L"\"."};
+    case FileOp::Create: return kCannotCreateFile;
+    case FileOp::Open: return kCannotOpenFile;
+    case FileOp::Read: return kCannotReadFile;
+    case FileOp::Write: return kCannotWriteFile;
+    case FileOp::MakeFolder: return kCannotMakeFolder;
+    case FileOp::Delete: return kCannotDeleteFile;
+    case FileOp::Replace: return kCannotSaveFile;
+    case FileOp::List: return kCannotListFolder;
   }
-  return {L"Ошибка файла \"", L"\"."};
+  return kFileFailed;
 }
 
 std::wstring SystemReason(uint32_t code) {
@@ -44,10 +39,10 @@ std::wstring SystemReason(uint32_t code) {
 }  // namespace
 
 std::wstring FileErrorText(const FileError& error) {
-  const OpLine line = LineFor(error.Op());
+  const FileErrorLine line = LineFor(error.Op());
   std::wstring text = line.before + Widen(error.Path()) + line.after + L"\n";
   const std::wstring reason = SystemReason(error.Code());
   if (!reason.empty()) text += reason + L" ";
-  text += L"(код ошибки " + std::to_wstring(error.Code()) + L")";
+  text += Widen(kErrorCodeBefore) + std::to_wstring(error.Code()) + Widen(kErrorCodeAfter);
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "texts/Texts.h"
 #include "win32/Cp1251.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 [[noreturn]] void Fail(const char* what, const std::wstring& fileName, const char* name = nullptr) {
   std::string message = what;
   message += NarrowLossy(fileName);
-  if (name != nullptr) (message += " has no function ") += name;
+  if (name != nullptr) (message += kNoSuchFunction) += name;
   throw std::runtime_error(message);
 }
 
@@ -28,11 +29,11 @@ FARPROC SystemLibrary::Address(const char* name) {
     // always short.
     wchar_t folder[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) Fail("no system folder for ", fileName_);
+    if (length == 0 || length >= MAX_PATH) Fail(kNoSystemFolderFor, fileName_);
     std::wstring path(folder, length);
     (path += L'\\') += fileName_;
     module_ = ::LoadLibraryW(path.c_str());
-    if (module_ == nullptr) Fail("cannot load ", fileName_);
+    if (module_ == nullptr) Fail(kCannotLoadLibrary, fileName_);
   }
   const FARPROC address = ::GetProcAddress(module_, name);
   if (address == nullptr) Fail("", fileName_, name);

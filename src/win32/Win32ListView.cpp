@@ -6,27 +6,28 @@
 #include <vector>
 
 #include "platform/ListText.h"
+#include "texts/Texts.h"
 #include "win32/Cp1251.h"
 #include "win32/ScopedWin.h"
 
 namespace {
 
 void CheckAdded(LRESULT result) {
-  if (result == LB_ERR || result == LB_ERRSPACE) throw std::runtime_error("the list box cannot take another row");
+  if (result == LB_ERR || result == LB_ERRSPACE) throw std::runtime_error(kListBoxFull);
 }
 
 // The screen with the measuring font selected, for as many texts as needed.
 class Measurer {
  public:
   explicit Measurer(HFONT font) {
-    if (screen_.Get() == nullptr) throw std::runtime_error("no screen device context to measure text");
+    if (screen_.Get() == nullptr) throw std::runtime_error(kNoScreenToMeasure);
     if (font != nullptr) selected_.emplace(screen_.Get(), font);
   }
   int Width(std::wstring_view text) const {
     if (text.empty()) return 0;
     SIZE size{};
     if (!::GetTextExtentPoint32W(screen_.Get(), text.data(), static_cast<int>(text.size()), &size))
-      throw std::runtime_error("GetTextExtentPoint32W failed");
+      throw std::runtime_error(CallFailedText("GetTextExtentPoint32W"));
     return size.cx;
   }
 
@@ -42,7 +43,7 @@ LRESULT Win32ListView::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
 }
 
 void Win32ListView::CheckIndex(int index) const {
-  if (index < 0 || index >= static_cast<int>(Send(LB_GETCOUNT))) throw std::out_of_range("no such list row");
+  if (index < 0 || index >= static_cast<int>(Send(LB_GETCOUNT))) throw std::out_of_range(kNoSuchRow);
 }
 
 void Win32ListView::Insert(int index, const std::string& text) {
@@ -53,10 +54,10 @@ void Win32ListView::Insert(int index, const std::string& text) {
 void Win32ListView::ReadRow(int index, std::wstring& text) const {
   // An index past the end (or below 0) has no length.
   const LRESULT length = Send(LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (length == LB_ERR) throw std::out_of_range("no such list row");
+  if (length == LB_ERR) throw std::out_of_range(kNoSuchRow);
   text.resize(static_cast<size_t>(length) + 1);
   const LRESULT copied = Send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  if (copied == LB_ERR) throw std::out_of_range("no such list row");
+  if (copied == LB_ERR) throw std::out_of_range(kNoSuchRow);
   text.resize(static_cast<size_t>(copied));
 }
 
@@ -100,7 +101,7 @@ void Win32ListView::DeleteRows(const std::vector<int>& rows, const BetweenRows& 
   const int count = Count();
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i] < 0 || rows[i] >= count || (i > 0 && rows[i] <= rows[i - 1]))
-      throw std::out_of_range("rows to delete must be ascending rows of the list");
+      throw std::out_of_range(kRowsNotAscending);
   }
   // Each LB_DELETESTRING moves every row after it: deleting a third of a
   // large list row by row takes quadratic time. The rows that stay are put

@@ -232,7 +232,7 @@ TEST_F(AddRemove, DialogWithOnlySkippedNamesSelectsTheLastRowAndMarksTheList) {
 TEST_F(AddRemove, DialogThatFailsHalfWayMarksTheRowsItAdded) {
   GivenRows({"C:\\Ombrix" + kFolderShown}, 0);
   ui.fileAnswers.push_back(Chosen({"C:\\a.txt", "C:\\Фото\\b.doc"}));
-  list.FailAtRow(2, [] { throw std::runtime_error("the list box cannot take another row"); });
+  list.FailAtRow(2, [] { throw std::runtime_error("Список в окне не принимает больше строк."); });
 
   EXPECT_THROW(AddFiles(state, platform), std::runtime_error);
 

@@ -41,14 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
     All, EventBoundary,
     testing::Values(
         FailureCase{"FileError", [] { throw FileError(FileOp::Replace, "C:\\list.ini", 5); }, {}, 1},
-        FailureCase{"OutOfMemory", [] { throw std::bad_alloc(); }, {kAborted + "\nstd::bad_alloc"}, 0},
+        FailureCase{"OutOfMemory", [] { throw std::bad_alloc(); }, {kAborted + "\nНе хватает памяти."}, 0},
         FailureCase{"ListBoxRefusesARow",
-                    [] { throw std::runtime_error("the list box cannot take another row"); },
-                    {kAborted + "\nthe list box cannot take another row"},
+                    [] { throw std::runtime_error("Список в окне не принимает больше строк."); },
+                    {kAborted + "\nСписок в окне не принимает больше строк."},
                     0},
         FailureCase{"NotAStandardException",
                     [] { throw 42; },
-                    {kAborted + "\nan exception of a type other than std::exception"},
+                    {kAborted + "\nИсключение неизвестного типа."},
                     0}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.label; });
 
@@ -62,9 +62,9 @@ TEST(EventBoundaryAndTheList, SaysTheListWillNotBeSavedWhenTheFailureLeftItIncom
     bool commandMarksIt;
     std::string message;
   } cases[] = {
-      {"left incomplete by this command", false, true, kAborted + "\n" + incomplete + "\nstd::bad_alloc"},
-      {"incomplete already", true, true, kAborted + "\nstd::bad_alloc"},
-      {"the list untouched", false, false, kAborted + "\nstd::bad_alloc"},
+      {"left incomplete by this command", false, true, kAborted + "\n" + incomplete + "\nНе хватает памяти."},
+      {"incomplete already", true, true, kAborted + "\nНе хватает памяти."},
+      {"the list untouched", false, false, kAborted + "\nНе хватает памяти."},
   };
   for (const Case& c : cases) {
     FakeUi ui;

@@ -25,7 +25,7 @@ using Messages = std::vector<std::string>;
 
 const std::string kAborted = "Внутренняя ошибка программы: команда прервана.";
 const std::string kIncomplete = "Список в окне неполон и не будет сохранён: файл списка останется прежним.";
-const std::string kRefusedRow = "the list box cannot take another row";
+const std::string kRefusedRow = "Список в окне не принимает больше строк.";
 
 const Lines kEntries = {"C:\\A" + marker::kFolderHidden, "C:\\B" + marker::kFolderHidden,
                         "C:\\C.txt" + marker::kFileHidden, "C:\\D" + marker::kFolderShown};
@@ -113,7 +113,7 @@ TEST_P(UndoThatFails, HalfWayIsNeverSaved) {
 INSTANTIATE_TEST_SUITE_P(
     All, UndoThatFails,
     testing::Values(RowFailure{"RefusedRow", [] { throw std::runtime_error(kRefusedRow); }, kRefusedRow},
-                    RowFailure{"OutOfMemory", [] { throw std::bad_alloc(); }, "std::bad_alloc"}),
+                    RowFailure{"OutOfMemory", [] { throw std::bad_alloc(); }, "Не хватает памяти."}),
     [](const testing::TestParamInfo<RowFailure>& info) { return info.param.label; });
 
 TEST_F(IncompleteList, PassWhoseRemovalFailsHalfWayIsNeverSaved) {
@@ -126,7 +126,7 @@ TEST_F(IncompleteList, PassWhoseRemovalFailsHalfWayIsNeverSaved) {
   EXPECT_FALSE(Run([&] { ReconcileEntries(w.state, w.platform, FocusList::Yes); }));
 
   EXPECT_TRUE(w.state.ListIncomplete);
-  EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\nstd::bad_alloc"});
+  EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\nНе хватает памяти."});
   ExpectTheWindowLockedWithTheListEmptied();
   w.list.FailAtRow(-1, nullptr);
   ExpectNoSaveWritesTheList();

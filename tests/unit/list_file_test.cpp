@@ -174,6 +174,22 @@ TEST_F(ListFileTest, AFileThatCannotBeDeletedForAnEmptyListIsNotReported) {
   EXPECT_TRUE(state.ListModified);
 }
 
+// Another program deleted the data folder, with both files, while the list
+// was open: the save makes it again as the unlock does, and writes the list
+// file into it; the password file stays gone (deleting it is how a forgotten
+// password is reset).
+TEST_F(ListFileTest, ADataFolderDeletedWhileOpenIsMadeAgainByTheSave) {
+  GivenFile(Header(80) + "old\r\n");
+  disk.AddFile(state.PasswordFilePath, "pw");
+  disk.Remove(kDataFolder);
+  GivenModifiedList({"C:\\A" + kFolderShown}, 150);
+  Save();
+  EXPECT_EQ(disk.Attributes(kDataFolder), 0x16u);
+  EXPECT_EQ(FileContent(), Header(150) + "C:\\A" + kFolderShown + "\r\n");
+  EXPECT_FALSE(disk.Exists(state.PasswordFilePath));
+  EXPECT_FALSE(state.ListModified);
+}
+
 TEST_F(ListFileTest, LoadFillsTheListAndTheWidthsFromTheFile) {
   const Lines lines = {"C:\\A" + kFolderShown, "C:\\B.txt" + kFileHidden};
   GivenFile(Header(150) + CrLfText(lines));

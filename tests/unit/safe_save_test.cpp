@@ -88,7 +88,8 @@ TEST(SafeSave, EveryFailingStepLeavesTheOldFileOrTheNewOneWhole) {
       ASSERT_FALSE(clean.TrySave().has_value());
       steps = clean.disk.OperationCount();
     }
-    EXPECT_EQ(steps, 1 + 3 + 1 + 1 + 1) << "create, the header and two blocks, close, replace, the leftovers' listing";
+    EXPECT_EQ(steps, 1 + 1 + 3 + 1 + 1 + 1)
+        << "the data folder's check, create, the header and two blocks, close, replace, the leftovers' listing";
 
     for (int n = 1; n <= steps; ++n) {
       SCOPED_TRACE(testing::Message() << "step " << n << (oldFileThere ? " over the old file" : " with no file"));
@@ -133,9 +134,10 @@ TEST(SafeSave, FileThatCannotBeCreatedKeepsTheOldFile) {
   w.ExpectOldListKept();
 }
 
-TEST(SafeSave, DataFolderThatIsGoneIsReportedForTheListFile) {
+TEST(SafeSave, DataFolderThatIsGoneAndCannotBeMadeAgainIsReportedForTheListFile) {
   SaveWorld w;
   w.disk.Remove(kDataFolder);
+  w.disk.FailMkDir(error_code::kAccessDenied);
   w.ExpectFailure(w.TrySave(), FileOp::Create, error_code::kPathNotFound);
   EXPECT_TRUE(w.state.ListModified);
   EXPECT_TRUE(w.disk.Names() == std::vector<std::string>{"C:\\Ombrix"});

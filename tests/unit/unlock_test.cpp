@@ -426,22 +426,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](FakeDisk& disk, FakeListView&, const std::string& file) {
                       disk.ThrowOnRead(file, [] { throw std::bad_alloc(); });
                     },
-                    kListNotLoaded + "\nstd::bad_alloc"},
+                    kListNotLoaded + "\nНе хватает памяти."},
         LoadFailure{"ListBoxRefusesARow",
                     [](FakeDisk&, FakeListView& list, const std::string&) {
-                      list.FailAtRow(2, [] { throw std::runtime_error("the list box cannot take another row"); });
+                      list.FailAtRow(2, [] { throw std::runtime_error("Список в окне не принимает больше строк."); });
                     },
-                    kListNotLoaded + "\nthe list box cannot take another row"},
+                    kListNotLoaded + "\nСписок в окне не принимает больше строк."},
         LoadFailure{"OutOfMemoryWhileFilling",
                     [](FakeDisk&, FakeListView& list, const std::string&) {
                       list.FailAtRow(1, [] { throw std::bad_alloc(); });
                     },
-                    kListNotLoaded + "\nstd::bad_alloc"},
+                    kListNotLoaded + "\nНе хватает памяти."},
         LoadFailure{"NotAStandardException",
                     [](FakeDisk&, FakeListView& list, const std::string&) {
                       list.FailAtRow(0, [] { throw 42; });
                     },
-                    kListNotLoaded + "\nan exception of a type other than std::exception"}),
+                    kListNotLoaded + "\nИсключение неизвестного типа."}),
     [](const testing::TestParamInfo<LoadFailure>& info) { return info.param.label; });
 
 class ChangePasswordTest : public UnlockTest {

@@ -192,7 +192,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   harness.Unlock("secret7");
   ASSERT_EQ(harness.Catcher().Messages(),
             std::vector<std::wstring>{
-                L"Список не загружен: файл списка не изменён.\nthe list box cannot take another row"});
+                L"Список не загружен: файл списка не изменён.\nСписок в окне не принимает больше строк."});
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
@@ -215,7 +215,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   harness.Drop({At(L"F")});
   ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
   EXPECT_EQ(harness.Catcher().Messages()[1],
-            L"Внутренняя ошибка программы: команда прервана.\nthe list box cannot take another row");
+            L"Внутренняя ошибка программы: команда прервана.\nСписок в окне не принимает больше строк.");
   EXPECT_EQ(harness.ListLines().size(), 5u);
   refusing.reset();
   harness.PressKey('X');
@@ -244,7 +244,7 @@ TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
   harness.Unlock("secret7");
   ASSERT_EQ(harness.ListLines(), rows);
   HWND list = harness.Control(ControlId::ListBox1);
-  const std::wstring refused = L"Внутренняя ошибка программы: команда прервана.\nthe list box cannot take another row";
+  const std::wstring refused = L"Внутренняя ошибка программы: команда прервана.\nСписок в окне не принимает больше строк.";
   const std::wstring incomplete = L"Список в окне неполон и не будет сохранён: файл списка останется прежним.";
 
   auto refusing = std::make_unique<RefusingListBox>(list, 4);
@@ -260,7 +260,7 @@ TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
   harness.MenuCommand(MenuCommandId(CommandId::Undo));
   ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
   EXPECT_EQ(harness.Catcher().Messages()[1], L"Внутренняя ошибка программы: команда прервана.\n" + incomplete +
-                                                 L"\nthe list box cannot take another row");
+                                                 L"\nСписок в окне не принимает больше строк.");
   // Nothing more can be done on the partial list: the window is locked again
   // with the list view emptied and the password still typed.
   EXPECT_TRUE(harness.ListLines().empty());

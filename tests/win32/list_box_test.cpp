@@ -164,7 +164,7 @@ TEST_F(ListBoxTest, ARowTheListBoxRefusesIsAnError) {
     list_.SetText("a\r\nb\r\nc\r\nd\r\n", {});
     ADD_FAILURE() << "the refused row went unnoticed";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "the list box cannot take another row");
+    EXPECT_STREQ(error.what(), "Список в окне не принимает больше строк.");
   }
   EXPECT_EQ(refusing.Refused(), 1) << "no row after the refused one is tried";
   EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b"}));

@@ -111,9 +111,15 @@ TEST(ObjectWindow, AWindowTheSystemRefusesGivesAWindowErrorAndFreesItsMenu) {
   EXPECT_EQ(probe.hwnd, nullptr);
 }
 
-TEST(ObjectWindow, AStandardChildRefusedByTheSystemGivesAWindowError) {
+// The text is the second line of the error box, in the program's language.
+TEST(ObjectWindow, AStandardChildRefusedByTheSystemGivesAWindowErrorThatNamesTheCall) {
   HWND notAWindow = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0));
-  EXPECT_THROW(CreateStandardChild(L"EDIT", 0, WS_VISIBLE, RECT{0, 0, 10, 10}, notAWindow, 1), WindowError);
+  try {
+    CreateStandardChild(L"EDIT", 0, WS_VISIBLE, RECT{0, 0, 10, 10}, notAWindow, 1);
+    ADD_FAILURE() << "no error";
+  } catch (const WindowError& error) {
+    EXPECT_STREQ(error.what(), "Сбой системного вызова CreateWindowExW: элемент окна (код ошибки 1400)");
+  }
 }
 
 }  // namespace

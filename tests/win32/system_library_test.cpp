@@ -38,7 +38,7 @@ TEST(SystemLibrary, AMissingDllOrFunctionIsAnErrorThatNamesIt) {
     missing.Find<void (*)()>("Anything");
     ADD_FAILURE() << "a missing DLL gave a function";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("ombrix-no-such-library.dll"), std::string::npos) << error.what();
+    EXPECT_STREQ(error.what(), "Не удаётся загрузить ombrix-no-such-library.dll");
   }
 
   SystemLibrary dialogs(kDialogs);
@@ -46,7 +46,7 @@ TEST(SystemLibrary, AMissingDllOrFunctionIsAnErrorThatNamesIt) {
     dialogs.Find<void (*)()>("NoSuchFunction");
     ADD_FAILURE() << "a missing function was found";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("NoSuchFunction"), std::string::npos) << error.what();
+    EXPECT_STREQ(error.what(), "comdlg32.dll: нет функции NoSuchFunction");
   }
 }
 
