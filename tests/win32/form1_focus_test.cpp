@@ -153,6 +153,12 @@ TEST_F(Form1Focus, WhileLockedTheFocusStaysWhereTheTabOrderPutIt) {
       {"Справка", [&] { harness.MenuCommand(MenuCommandId(CommandId::Help)); }},
       {"a drop", [&] { harness.Drop({harness.Folder().Path()}); }},
       {"another window and back", [&] { SwitchAwayAndBack(); }},
+      {"minimised and restored",
+       [&] {
+         ::ShowWindow(harness.Window(), SW_MINIMIZE);
+         harness.Pump();
+         ::ShowWindow(harness.Window(), SW_RESTORE);
+       }},
   };
   for (HWND start : {Edit(), List()}) {
     for (const auto& end : ends) {
