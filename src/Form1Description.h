@@ -58,10 +58,6 @@ struct FormLook {
   COLORREF colour;
 };
 
-// What screen readers call the password field, which has no label of its own.
-inline constexpr const wchar_t* kPasswordFieldName = L"Пароль";
-inline constexpr const wchar_t* kPasswordFieldHelp = L"Справка";
-
 inline constexpr int kListItemHeight = 16;
 inline constexpr int kButtonBevelWidth = 2;
 inline constexpr int kBarBevelWidth = 1;

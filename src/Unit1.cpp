@@ -18,6 +18,7 @@
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
+#include "list/ListWidth.h"
 #include "list/SessionEnd.h"
 #include "open/OpenEntry.h"
 #include "res/resource.h"
@@ -27,6 +28,7 @@
 #include "toolkit/DroppedFiles.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ObjectWindow.h"
+#include "toolkit/SystemColours.h"
 #include "win32/Cp1251.h"
 #include "win32/ProcessPaths.h"
 #include "win32/ShellNameText.h"
@@ -52,6 +54,23 @@ ScopedFont FontOf(FontRole role, int dpi) {
   return MakeFont(font.face, font.designPixels, dpi);
 }
 
+std::array<ScopedFont, kFontRoleCount> FontsAt(int dpi) {
+  std::array<ScopedFont, kFontRoleCount> fonts;
+  for (size_t role = 0; role < kFontRoleCount; ++role) fonts[role] = FontOf(static_cast<FontRole>(role), dpi);
+  return fonts;
+}
+
+// The window that holds the design client area at `layoutDpi` in the frame it
+// has at `frameDpi`.
+SIZE OuterSizeAt(int layoutDpi, int frameDpi) {
+  return OuterSizeForClient(ScaleSizeToDpi(MainFormLook().clientSize, layoutDpi), kFormStyle, true, kFormExStyle,
+                            frameDpi);
+}
+
+int BevelWidthOf(ControlKind kind, int dpi) {
+  return ScaleToDpi(kind == ControlKind::Button ? kButtonBevelWidth : kBarBevelWidth, dpi);
+}
+
 HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   // A missing icon leaves the system's default one: nothing to refuse the window for.
   return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_OMBRIX), IMAGE_ICON,
@@ -63,13 +82,10 @@ HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
 
 TForm1::TForm1(HINSTANCE instance) : instance_(instance), dpi_(SystemDpi()) {
   const FormLook& look = MainFormLook();
-  for (size_t role = 0; role < kFontRoleCount; ++role) fonts_[role] = FontOf(static_cast<FontRole>(role), dpi_);
+  fonts_ = FontsAt(dpi_);
   formBrush_ = MakeSolidBrush(look.colour);
 
-  const SIZE client = ScaleSizeToDpi(look.clientSize, dpi_);
-  RECT outer{0, 0, client.cx, client.cy};
-  if (!::AdjustWindowRectEx(&outer, kFormStyle, TRUE, kFormExStyle)) throw WindowError("AdjustWindowRectEx");
-  outerForDesignClient_ = SizeOf(outer);
+  outerForDesignClient_ = OuterSizeAt(dpi_, dpi_);
   const int left = (::GetSystemMetrics(SM_CXSCREEN) - outerForDesignClient_.cx) / 2;
   const int top = (::GetSystemMetrics(SM_CYSCREEN) - outerForDesignClient_.cy) / 2;
 
@@ -94,6 +110,7 @@ void TForm1::BuildContents() {
   list_ = std::make_unique<Win32ListView>(At(ControlId::ListBox1).hwnd, nullptr);
   ui_ = std::make_unique<Win32Ui>(hwnd_);
   platform_ = std::make_unique<Platform>(Platform{*disk_, *list_, *ui_});
+  ApplyColourScheme(platform_->ui.HighContrast());
 
   RECT actual{};
   ::GetClientRect(hwnd_, &actual);
@@ -116,12 +133,16 @@ void TForm1::CreateControls() {
   ::SetWindowPos(At(ControlId::Panel2).hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm1::CreateControl(const ControlDescription& description) {
+void TForm1::ScaleDesign(const ControlDescription& description) {
   Control& control = At(description.id);
   control.designRect = ScaleRectToDpi(description.rect, dpi_);
+  control.designParent = ScaleSizeToDpi(DesignParentSize(description), dpi_);
+}
+
+void TForm1::CreateControl(const ControlDescription& description) {
+  Control& control = At(description.id);
+  ScaleDesign(description);
   control.placed = control.designRect;
-  const SIZE designParent = DesignParentSize(description);
-  control.designParent = ScaleSizeToDpi(designParent, dpi_);
   HWND parent = description.parent ? At(*description.parent).hwnd : hwnd_;
   const int id = kFirstControlId + static_cast<int>(description.id);
   const RECT& rect = control.designRect;
@@ -154,7 +175,7 @@ void TForm1::CreateControl(const ControlDescription& description) {
       look.textColour = description.textColour;
       look.outer = BevelKind::Raised;
       look.inner = button ? BevelKind::Space : BevelKind::None;
-      look.bevelWidth = ScaleToDpi(button ? kButtonBevelWidth : kBarBevelWidth, dpi_);
+      look.bevelWidth = BevelWidthOf(description.kind, dpi_);
       look.font = FontFor(description.font);
       look.handCursor = button;
       look.hints = &*hints_;
@@ -284,6 +305,15 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       OnSetFocus();
       return 0;
+    case WM_SETTINGCHANGE:
+      FollowColourScheme(false);
+      break;
+    case WM_SYSCOLORCHANGE:
+      FollowColourScheme(true);
+      break;
+    case WM_DPICHANGED:
+      OnDpiChanged(ReadDpiChange(wParam, lParam));
+      return 0;
     default:
       break;
   }
@@ -366,13 +396,15 @@ void TForm1::OnPasswordChanged() {
 bool TForm1::OnEraseBackground(HDC dc) {
   RECT client{};
   ::GetClientRect(hwnd_, &client);
-  return ::FillRect(dc, &client, formBrush_.Get()) != 0;
+  HBRUSH brush = highContrast_ ? ::GetSysColorBrush(kFaceColours.background) : formBrush_.Get();
+  return ::FillRect(dc, &client, brush) != 0;
 }
 
 std::optional<LRESULT> TForm1::OnControlColours(HWND hwnd, HDC dc) const {
   for (const ControlDescription& description : MainFormControls()) {
     const Control& control = At(description.id);
     if (control.hwnd != hwnd) continue;
+    if (highContrast_) return AnswerInSystemColours(dc, kFieldColours);
     if (description.colour == kSystemColour && description.textColour == kSystemColour) return std::nullopt;
     // The same colours also while the password field is read-only (it then
     // asks as a static).
@@ -587,7 +619,7 @@ void TForm1::mmuClick() { DeleteSelected(state_, *platform_); }
 void TForm1::mmuvClick() { DeleteAll(state_, *platform_); }
 void TForm1::mmoClick() { UndoChanges(state_, *platform_); }
 void TForm1::mmiClick() { ChangePassword(state_, *platform_, *this); }
-void TForm1::mmc3Click() { TForm2::ShowModal(instance_, hwnd_); }
+void TForm1::mmc3Click() { TForm2::ShowModal(instance_, hwnd_, platform_->ui); }
 void TForm1::mmb1Click() { OpenSelectedFile(*platform_); }
 void TForm1::mmn1Click() { OpenContainingFolder(*platform_); }
 void TForm1::mmm1Click() { OpenSelectedFolder(*platform_); }
@@ -624,3 +656,83 @@ void TForm1::ShowLockedState() {
 void TForm1::ClearPassword() { ::SetWindowTextW(At(ControlId::Edit1).hwnd, L""); }
 
 void TForm1::FocusPassword() { ::SetFocus(At(ControlId::Edit1).hwnd); }
+
+void TForm1::ApplyColourScheme(bool highContrast) {
+  highContrast_ = highContrast;
+  for (Control& control : controls_) {
+    if (control.panel) control.panel->UseSystemColours(highContrast);
+  }
+}
+
+void TForm1::FollowColourScheme(bool coloursChanged) {
+  // Messages may come while the window is being made, before it can ask.
+  if (!platform_) return;
+  const bool highContrast = platform_->ui.HighContrast();
+  // Most setting changes are about something else; new colours always show.
+  if (highContrast == highContrast_ && !coloursChanged) return;
+  ApplyColourScheme(highContrast);
+  ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void TForm1::OnDpiChanged(const DpiChange& change) {
+  if (change.dpi != dpi_) {
+    try {
+      RescaleTo(change.dpi);
+    } catch (const WindowError&) {
+      // Without the fonts of the new density the window keeps the old sizes
+      // in its new place: smaller or larger, still usable.
+    }
+  }
+  const RECT& r = change.suggested;
+  // A window that cannot move stays as it was; the layout below still fits it.
+  ::SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{};
+  ::GetClientRect(hwnd_, &client);
+  OnSize(SizeOf(client));
+  ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  RemeasureEntries();
+}
+
+void TForm1::RescaleTo(int dpi) {
+  // What can fail comes first, so that a failure leaves the window whole.
+  std::array<ScopedFont, kFontRoleCount> fonts = FontsAt(dpi);
+  // The system has given the frame its new density already, where it can.
+  const SIZE outer = OuterSizeAt(dpi, WindowDpi(hwnd_));
+  dpi_ = dpi;
+  outerForDesignClient_ = outer;
+  // The old fonts stay alive in `fonts` until every control has let go of them.
+  std::swap(fonts_, fonts);
+  for (const ControlDescription& description : MainFormControls()) RescaleControl(description);
+  // Entry widths are measured in the font the list view draws with; before the
+  // first showing FormShow sets it.
+  if (shown_) list_->SetMeasuringFont(FontFor(DescriptionOf(ControlId::ListBox1).font));
+}
+
+void TForm1::RescaleControl(const ControlDescription& description) {
+  ScaleDesign(description);
+  Control& control = At(description.id);
+  switch (description.kind) {
+    case ControlKind::ListBox:
+      ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(description.font)), FALSE);
+      // A new font resets the item height, so the height comes second.
+      ::SendMessageW(control.hwnd, LB_SETITEMHEIGHT, 0, ScaleToDpi(kListItemHeight, dpi_));
+      break;
+    case ControlKind::Edit: {
+      // The password field's own font once the prompt has gone.
+      const FontRole font = timerFired_ ? FontRole::Password : description.font;
+      ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), FALSE);
+      break;
+    }
+    case ControlKind::Bar:
+    case ControlKind::Button:
+      control.panel->Rescale(FontFor(description.font), BevelWidthOf(description.kind, dpi_));
+      break;
+  }
+}
+
+void TForm1::RemeasureEntries() {
+  // Widths from the old font would cut entries off or scroll past their ends.
+  // Between the entries of a long pass the list is half done and the event
+  // boundary refuses; the pass or load then sets the widths itself.
+  Guarded([this] { RecomputeWidestWidth(state_, platform_->list); });
+}

@@ -17,6 +17,7 @@
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/ActiveControl.h"
 #include "toolkit/ButtonPanel.h"
+#include "toolkit/Dpi.h"
 #include "toolkit/Hints.h"
 #include "win32/ScopedWin.h"
 #include "win32/Win32Disk.h"
@@ -138,6 +139,8 @@ class TForm1 : public LockView, public Form1Handlers {
   void BuildContents();
   void CreateControls();
   void CreateControl(const ControlDescription& description);
+  // The control's design place and its parent's design size at the window's density.
+  void ScaleDesign(const ControlDescription& description);
   // The password field has no label a screen reader could read out.
   void NameStandardControls();
   ButtonPanel::Events ButtonEvents(ControlId id);
@@ -168,6 +171,21 @@ class TForm1 : public LockView, public Form1Handlers {
   void SetLockedMenusEnabled(bool enabled);
   void SetPressedLook(ControlId button, bool pressed);
   void OpenSelected() override;
+
+  // In high contrast every control takes the system's colours.
+  void ApplyColourScheme(bool highContrast);
+  // After a change of the system's settings or colours: asks for the mode
+  // again and repaints when it or the colours changed.
+  void FollowColourScheme(bool coloursChanged);
+  // On another monitor's density: every size built again from the window
+  // description, in the rectangle the system suggests.
+  void OnDpiChanged(const DpiChange& change);
+  // Fonts, boxes, bevels and the minimum size at `dpi`; throws WindowError,
+  // with nothing changed, when a font cannot be made.
+  void RescaleTo(int dpi);
+  void RescaleControl(const ControlDescription& description);
+  void RemeasureEntries();
+
   // Every route's way to its command: DispatchCommand with the window's
   // state, the command inside the event boundary.
   void RunCommand(CommandId command);
@@ -193,6 +211,7 @@ class TForm1 : public LockView, public Form1Handlers {
   bool altChordConsumed_ = false;
   int runningCommands_ = 0;
   bool closeRequested_ = false;
+  bool highContrast_ = false;
 
   std::array<ScopedFont, kFontRoleCount> fonts_;
   ScopedBrush formBrush_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "res/resource.h"
 #include "texts/Texts.h"
@@ -11,6 +12,7 @@
 #include "toolkit/Dpi.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ObjectWindow.h"
+#include "toolkit/SystemColours.h"
 #include "win32/ScopedWin.h"
 
 namespace {
@@ -28,6 +30,7 @@ constexpr int kCloseId = 2;
 constexpr SIZE kClientSize{495, 283};
 constexpr RECT kMemoRect{4, 8, 4 + 486, 8 + 233};
 constexpr RECT kCloseRect{360, 248, 360 + 90, 248 + 25};
+constexpr int kCloseBevelWidth = 2;
 
 std::wstring HelpText() {
   std::wstring text;
@@ -37,6 +40,17 @@ std::wstring HelpText() {
   }
   return text;
 }
+
+// The window's fonts at one density.
+struct HelpFonts {
+  ScopedFont window;
+  ScopedFont memo;
+  ScopedFont close;
+
+  static HelpFonts At(int dpi) {
+    return HelpFonts{MakeFont(kFormFace, 11, dpi), MakeFont(L"Times New Roman", 16, dpi), MakeFont(kFormFace, 13, dpi)};
+  }
+};
 
 HICON LoadHelpIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   auto icon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(IDI_HELP), IMAGE_ICON,
@@ -76,7 +90,7 @@ class OwnerLock {
 
 class HelpForm {
  public:
-  HelpForm(HINSTANCE instance, HWND owner);
+  HelpForm(HINSTANCE instance, HWND owner, Ui& ui);
   ~HelpForm();
   HelpForm(const HelpForm&) = delete;
   HelpForm& operator=(const HelpForm&) = delete;
@@ -102,31 +116,36 @@ class HelpForm {
   void Panel1MouseUp();
   void OnEraseBackground(HDC dc);
   LRESULT OnMemoColour(HDC dc);
+  void ApplyColourScheme(bool highContrast);
+  // Asks for the mode again and repaints when it or the colours changed.
+  void FollowColourScheme(bool coloursChanged);
+  // Fonts, boxes and bevels built again at the new density, in the
+  // rectangle the system suggests.
+  void OnDpiChanged(const DpiChange& change);
 
+  Ui& ui_;
+  bool highContrast_ = false;
   int dpi_;
   OwnerLock ownerLock_;
-  ScopedFont windowFont_;
-  ScopedFont memoFont_;
-  ScopedFont closeFont_;
+  HelpFonts fonts_;
   ScopedBrush background_;
   HWND hwnd_ = nullptr;
   HWND memo_ = nullptr;
   std::unique_ptr<ButtonPanel> panel1_;
 };
 
-HelpForm::HelpForm(HINSTANCE instance, HWND owner)
-    : dpi_(SystemDpi()),
+HelpForm::HelpForm(HINSTANCE instance, HWND owner, Ui& ui)
+    : ui_(ui),
+      // It opens centred on its owner's monitor, at that monitor's density.
+      dpi_(owner != nullptr ? WindowDpi(owner) : SystemDpi()),
       ownerLock_(owner),
-      windowFont_(MakeFont(kFormFace, 11, dpi_)),
-      memoFont_(MakeFont(L"Times New Roman", 16, dpi_)),
-      closeFont_(MakeFont(kFormFace, 13, dpi_)),
+      fonts_(HelpFonts::At(dpi_)),
       background_(::CreateSolidBrush(kBackground)) {
   if (background_.Get() == nullptr) throw WindowError("CreateSolidBrush");
 
-  RECT frame{0, 0, ::MulDiv(kClientSize.cx, dpi_, 96), ::MulDiv(kClientSize.cy, dpi_, 96)};
-  ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
+  const SIZE frame = OuterSizeForClient(ScaleSizeToDpi(kClientSize, dpi_), kStyle, false, kExStyle, dpi_);
+  const int width = frame.cx;
+  const int height = frame.cy;
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   ::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -138,7 +157,10 @@ HelpForm::HelpForm(HINSTANCE instance, HWND owner)
                              LoadHelpIcon(instance, SM_CXSMICON, SM_CYSMICON)};
   const WindowPlacement placement{kExStyle, kStyle, kHelpCaption, RECT{left, top, left + width, top + height}, owner,
                                   nullptr};
-  CreateObjectWindow(*this, instance, look, placement, [this] { CreateControls(); });
+  CreateObjectWindow(*this, instance, look, placement, [this] {
+    CreateControls();
+    ApplyColourScheme(ui_.HighContrast());
+  });
 }
 
 HelpForm::~HelpForm() {
@@ -150,7 +172,7 @@ void HelpForm::CreateControls() {
                               WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
                                   ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                               ScaleRectToDpi(kMemoRect, dpi_), hwnd_, kMemoId);
-  ::SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_.Get()), FALSE);
+  ::SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.memo.Get()), FALSE);
   if (!::SetWindowTextW(memo_, HelpText().c_str())) throw WindowError(kCallHelpText);
   ::SendMessageW(memo_, EM_SETSEL, 0, 0);
 
@@ -158,8 +180,8 @@ void HelpForm::CreateControls() {
   look.colour = kCloseColour;
   look.outer = BevelKind::Lowered;
   look.inner = BevelKind::Raised;
-  look.bevelWidth = ScaleToDpi(2, dpi_);
-  look.font = closeFont_.Get();
+  look.bevelWidth = ScaleToDpi(kCloseBevelWidth, dpi_);
+  look.font = fonts_.close.Get();
   look.handCursor = true;
   ButtonPanel::Events events;
   events.onClick = [this] { Panel1Click(); };
@@ -202,13 +224,53 @@ void HelpForm::Panel1MouseUp() {
 void HelpForm::OnEraseBackground(HDC dc) {
   RECT client;
   ::GetClientRect(hwnd_, &client);
-  ::FillRect(dc, &client, background_.Get());
+  ::FillRect(dc, &client, highContrast_ ? ::GetSysColorBrush(kFaceColours.background) : background_.Get());
 }
 
 LRESULT HelpForm::OnMemoColour(HDC dc) {
+  if (highContrast_) return AnswerInSystemColours(dc, kFieldColours);
   ::SetTextColor(dc, kMemoText);
   ::SetBkColor(dc, kBackground);
   return reinterpret_cast<LRESULT>(background_.Get());
+}
+
+void HelpForm::ApplyColourScheme(bool highContrast) {
+  highContrast_ = highContrast;
+  panel1_->UseSystemColours(highContrast);
+}
+
+void HelpForm::FollowColourScheme(bool coloursChanged) {
+  // Messages may come while the window is being made, before its button exists.
+  if (!panel1_) return;
+  const bool highContrast = ui_.HighContrast();
+  if (highContrast == highContrast_ && !coloursChanged) return;
+  ApplyColourScheme(highContrast);
+  ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void HelpForm::OnDpiChanged(const DpiChange& change) {
+  if (change.dpi != dpi_) {
+    try {
+      HelpFonts fonts = HelpFonts::At(change.dpi);
+      dpi_ = change.dpi;
+      // The old fonts stay alive in `fonts` until the controls have let go of them.
+      std::swap(fonts_, fonts);
+      ::SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.memo.Get()), FALSE);
+      panel1_->Rescale(fonts_.close.Get(), ScaleToDpi(kCloseBevelWidth, dpi_));
+      for (const auto& [child, design] : {std::pair{memo_, kMemoRect}, std::pair{panel1_->Handle(), kCloseRect}}) {
+        const RECT r = ScaleRectToDpi(design, dpi_);
+        // A control that cannot move keeps its old place; nothing depends on it.
+        ::SetWindowPos(child, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+    } catch (const WindowError&) {
+      // Without the fonts of the new density the window keeps the old sizes.
+    }
+  }
+  const RECT& r = change.suggested;
+  // A window that cannot move stays where it was, still whole.
+  ::SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 LRESULT HelpForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -232,17 +294,26 @@ LRESULT HelpForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (reinterpret_cast<HWND>(lParam) == memo_) return OnMemoColour(reinterpret_cast<HDC>(wParam));
       break;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(windowFont_.Get());
+      return reinterpret_cast<LRESULT>(fonts_.window.Get());
+    case WM_SETTINGCHANGE:
+      FollowColourScheme(false);
+      break;
+    case WM_SYSCOLORCHANGE:
+      FollowColourScheme(true);
+      break;
+    case WM_DPICHANGED:
+      OnDpiChanged(ReadDpiChange(wParam, lParam));
+      return 0;
   }
   return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 }  // namespace
 
-void TForm2::ShowModal(HINSTANCE instance, HWND owner) {
+void TForm2::ShowModal(HINSTANCE instance, HWND owner, Ui& ui) {
   std::optional<WPARAM> quit;
   {
-    HelpForm form(instance, owner);
+    HelpForm form(instance, owner, ui);
     form.Show();
     MSG message;
     while (form.IsOpen()) {

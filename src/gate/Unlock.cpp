@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "attributes/Attributes.h"
 #include "attributes/Reconcile.h"
 #include "files/DataFolder.h"
 #include "files/StaleTempFiles.h"

@@ -43,4 +43,8 @@ class Ui {
   virtual void BlockShutdown(const std::string& reason) = 0;
   // Withdraws that reason, if one was given.
   virtual void UnblockShutdown() = 0;
+
+  // True while the user has the system's high-contrast mode on: the windows
+  // then draw in the system's colours instead of their own.
+  virtual bool HighContrast() = 0;
 };

@@ -14,6 +14,13 @@ inline constexpr const wchar_t* kMainCaption = L"Ombrix ";
 // Fourteen spaces, then the two words.
 inline constexpr const wchar_t* kPrompt = L"              Введите пароль";
 
+// What screen readers call the password field, which has no label of its own,
+// and the default action of every drawn button, as Windows names a push
+// button's.
+inline constexpr const wchar_t* kPasswordFieldName = L"Пароль";
+inline constexpr const wchar_t* kPasswordFieldHelp = L"Справка";
+inline constexpr const wchar_t* kPressActionName = L"Нажать";
+
 // The menu bar and the items of its menus.
 inline constexpr const wchar_t* kMenuFile = L"Файл";
 inline constexpr const wchar_t* kMenuList = L"Список";

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <utility>
 
+#include "texts/Texts.h"
+
 // Interfaces by __uuidof: MinGW's import library of oleacc exports
 // IID_IAccessible as code, so the name may link to the wrong bytes.
 namespace {

@@ -17,9 +17,6 @@ struct AccessibleButtonFacts {
   std::function<bool()> actsNow;
 };
 
-// The default action's name, as Windows names a push button's.
-inline constexpr const wchar_t* kPressActionName = L"Нажать";
-
 // The button's accessible object (IAccessible), as the button window hands it
 // out for WM_GETOBJECT: role push button, its name, description and screen
 // rectangle, unavailable while it cannot act, never focusable (the button is

@@ -102,6 +102,17 @@ void ButtonPanel::SetInner(BevelKind kind) {
   if (hwnd_ != nullptr) ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+void ButtonPanel::UseSystemColours(bool on) {
+  systemColours_ = on;
+  if (hwnd_ != nullptr) ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void ButtonPanel::Rescale(HFONT font, int bevelWidth) {
+  look_.font = font;
+  look_.bevelWidth = bevelWidth;
+  if (hwnd_ != nullptr) ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 void ButtonPanel::Attach(HWND hwnd) { hwnd_ = hwnd; }
 
 void ButtonPanel::Detach() {
@@ -188,7 +199,9 @@ void ButtonPanel::OnPaint() {
 void ButtonPanel::Paint(HDC dc) {
   RECT rect;
   ::GetClientRect(hwnd_, &rect);
-  {
+  if (systemColours_) {
+    ::FillRect(dc, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
+  } else {
     // Painting cannot report a failure; out of GDI objects, a plain face is
     // still better than a hole.
     ScopedBrush face(::CreateSolidBrush(look_.colour));
@@ -200,9 +213,14 @@ void ButtonPanel::Paint(HDC dc) {
   HFONT font = look_.font != nullptr ? look_.font : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   ScopedSelect selected(dc, font);
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, look_.textColour != CLR_INVALID ? look_.textColour : ::GetSysColor(COLOR_WINDOWTEXT));
+  ::SetTextColor(dc, CaptionColour());
   ::DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+COLORREF ButtonPanel::CaptionColour() const {
+  if (systemColours_) return ::GetSysColor(COLOR_BTNTEXT);
+  return look_.textColour != CLR_INVALID ? look_.textColour : ::GetSysColor(COLOR_WINDOWTEXT);
 }
 
 void ButtonPanel::OnButtonDown() {

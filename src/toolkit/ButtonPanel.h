@@ -73,6 +73,13 @@ class ButtonPanel {
   // command runs, before the message loop gets back control).
   void SetOuter(BevelKind kind);
   void SetInner(BevelKind kind);
+  // In high contrast the face and the caption take the system's button
+  // colours instead of the look's own; the rings keep the system's 3-D
+  // colours either way. Repaints.
+  void UseSystemColours(bool on);
+  // At another density: the caption's font (not owned; must outlive the
+  // panel) and the width of each ring. Repaints.
+  void Rescale(HFONT font, int bevelWidth);
   // Whether a press would act now, as screen readers are told; by default
   // while the panel is visible and enabled.
   void SetAvailability(std::function<bool()> actsNow) { actsNow_ = std::move(actsNow); }
@@ -86,6 +93,7 @@ class ButtonPanel {
   void BuildContents();
   void OnPaint();
   void Paint(HDC dc);  // also answers WM_PRINTCLIENT
+  COLORREF CaptionColour() const;
   void OnButtonDown();
   void OnButtonUp(bool leftButton, LPARAM position);
   void OnCaptureLost();
@@ -102,6 +110,7 @@ class ButtonPanel {
   std::wstring hint_;
   Look look_;
   Events events_;
+  bool systemColours_ = false;
   std::function<bool()> actsNow_;
   bool pressed_ = false;
   bool clickArmed_ = false;  // a single left press that a release over the panel turns into a click

@@ -1,12 +1,39 @@
 #include "toolkit/Dpi.h"
 
+#include "toolkit/WindowError.h"
 #include "win32/ScopedWin.h"
+
+namespace {
+
+// A function of user32 that older systems lack, or nullptr there. user32 is
+// loaded in every process with a window, so nothing is loaded here.
+template <typename Function>
+Function OptionalUser32Function(const char* name) {
+  HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
+  if (user32 == nullptr) return nullptr;
+  // GetProcAddress gives every function one type; the caller's type is the
+  // function's own.
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(user32, name)));
+}
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+
+}  // namespace
 
 int SystemDpi() {
   ScopedGetDC screen(nullptr);
   if (screen.Get() == nullptr) return kDesignDpi;
   const int dpi = ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
   return dpi > 0 ? dpi : kDesignDpi;
+}
+
+int WindowDpi(HWND hwnd) {
+  if (const auto getDpiForWindow = OptionalUser32Function<GetDpiForWindowFunction>("GetDpiForWindow")) {
+    const UINT dpi = getDpiForWindow(hwnd);
+    if (dpi > 0) return static_cast<int>(dpi);
+  }
+  return SystemDpi();
 }
 
 RECT ScaleRectToDpi(const RECT& design, int dpi) {
@@ -18,3 +45,18 @@ RECT ScaleRectToDpi(const RECT& design, int dpi) {
 }
 
 SIZE ScaleSizeToDpi(SIZE design, int dpi) { return SIZE{ScaleToDpi(design.cx, dpi), ScaleToDpi(design.cy, dpi)}; }
+
+SIZE OuterSizeForClient(SIZE client, DWORD style, bool menu, DWORD exStyle, int dpi) {
+  RECT outer{0, 0, client.cx, client.cy};
+  const auto adjustForDpi = OptionalUser32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
+  const BOOL adjusted = adjustForDpi != nullptr
+                            ? adjustForDpi(&outer, style, menu, exStyle, static_cast<UINT>(dpi))
+                            : ::AdjustWindowRectEx(&outer, style, menu, exStyle);
+  if (!adjusted) throw WindowError("AdjustWindowRectEx");
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
+DpiChange ReadDpiChange(WPARAM wParam, LPARAM lParam) {
+  // Both words carry the same density; the low word is the horizontal one.
+  return DpiChange{LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)};
+}

@@ -139,3 +139,11 @@ void Win32Ui::UnblockShutdown() {
   // As above: nothing else depends on the system having taken it.
   (void)::ShutdownBlockReasonDestroy(owner_);
 }
+
+bool Win32Ui::HighContrast() {
+  HIGHCONTRASTW settings{};
+  settings.cbSize = sizeof settings;
+  // A system that cannot say has no high-contrast mode to follow.
+  if (!::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof settings, &settings, 0)) return false;
+  return (settings.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}

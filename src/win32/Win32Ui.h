@@ -27,6 +27,7 @@ class Win32Ui final : public Ui {
   void StayResponsive() override;
   void BlockShutdown(const std::string& reason) override;
   void UnblockShutdown() override;
+  bool HighContrast() override;
 
   // True while StayResponsive lets the system's messages in: what they ask
   // for arrives in the middle of a command.

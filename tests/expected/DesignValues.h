@@ -94,6 +94,11 @@ inline constexpr int kPromptLength = 28;
 // The prompt shows from the window's creation until this much later.
 inline constexpr int kPromptMilliseconds = 3000;
 inline constexpr wchar_t kPasswordMask = L'*';
+// What screen readers are told of the password field, and the default action
+// of every drawn button.
+inline constexpr Text kPasswordFieldName = DESIGN_TEXT("Пароль");
+inline constexpr Text kPasswordFieldHelp = DESIGN_TEXT("Справка");
+inline constexpr Text kPressAction = DESIGN_TEXT("Нажать");
 
 enum class Kind { ListBox, Bar, Button, Edit };
 
@@ -232,18 +237,56 @@ inline constexpr std::array<Text, 12> kLines{{
 namespace messages {
 
 inline constexpr Text kWrongPassword = DESIGN_TEXT("Не правильно ввели пароль");
+inline constexpr Text kPasswordFileDamaged = DESIGN_TEXT("Файл с паролем испорчен, введите новый пароль");
+// The guard of every command on the selected entry.
+inline constexpr Text kNoList = DESIGN_TEXT("Нет списка");
+inline constexpr Text kChooseARow = DESIGN_TEXT("Выберите строку списка");
+// The folder browser's caption.
+inline constexpr Text kChooseAFolder = DESIGN_TEXT("Выберите папку");
+// An entry whose item has gone: Enter, then B and N, then hide and show (no
+// final period), then M and the folder browser's choice (with one).
+inline constexpr Text kNothingThere = DESIGN_TEXT("Нечего нет");
+inline constexpr Text kNoSuchFile = DESIGN_TEXT("Этого файла нет");
+inline constexpr Text kNoSuchFolder = DESIGN_TEXT("Этой папки нет");
+inline constexpr Text kNoSuchFolderWithStop = DESIGN_TEXT("Этой папки нет.");
+// Above the names left out, one to a line.
+inline constexpr Text kRefusedNames =
+    DESIGN_TEXT("Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.");
+// What the system is told while the program holds up the session's end.
+inline constexpr Text kListNotSaved = DESIGN_TEXT("Список скрытых папок и файлов не сохранён.");
+
+// The first lines of a failure that is not a file error; the technical
+// detail follows on the last line.
+inline constexpr Text kListNotLoaded = DESIGN_TEXT("Список не загружен: файл списка не изменён.");
+inline constexpr Text kCommandAborted = DESIGN_TEXT("Внутренняя ошибка программы: команда прервана.");
+inline constexpr Text kListIncomplete =
+    DESIGN_TEXT("Список в окне неполон и не будет сохранён: файл списка останется прежним.");
+
+// Technical details, in the program's language like everything else.
+inline constexpr Text kOutOfMemory = DESIGN_TEXT("Не хватает памяти.");
+inline constexpr Text kUnknownException = DESIGN_TEXT("Исключение неизвестного типа.");
+inline constexpr Text kListBoxFull = DESIGN_TEXT("Список в окне не принимает больше строк.");
+
+// A file error's first line: the operation's words, then the file's name in
+// quotes and a period; the system's reason and "(код ошибки N)" follow on
+// the second line.
+inline constexpr Text kCannotCreateFile = DESIGN_TEXT("Не удаётся создать файл ");
+inline constexpr Text kCannotOpenFile = DESIGN_TEXT("Не удаётся открыть файл ");
+inline constexpr Text kCannotReadFile = DESIGN_TEXT("Ошибка чтения файла ");
+inline constexpr Text kCannotWriteFile = DESIGN_TEXT("Ошибка записи в файл ");
+inline constexpr Text kCannotMakeFolder = DESIGN_TEXT("Не удаётся создать папку ");
+inline constexpr Text kCannotDeleteFile = DESIGN_TEXT("Не удаётся удалить файл ");
+inline constexpr Text kCannotSaveFile = DESIGN_TEXT("Не удаётся сохранить файл ");
+inline constexpr Text kCannotListFolder = DESIGN_TEXT("Не удаётся прочитать папку ");
+inline constexpr Text kErrorCode = DESIGN_TEXT("(код ошибки ");
+
+// A call of the system that failed, by its name (and what it was for), then
+// its code when there is one; a system DLL that cannot be loaded, or lacks a
+// function.
+inline constexpr Text kCallFailed = DESIGN_TEXT("Сбой системного вызова ");
+inline constexpr Text kCannotLoadLibrary = DESIGN_TEXT("Не удаётся загрузить ");
+inline constexpr Text kNoSuchFunction = DESIGN_TEXT(": нет функции ");
 
 }  // namespace messages
-
-// What a screen reader is told of the controls that the program draws or
-// that have no label: every drawn button's default action, and the password
-// field's name and help text.
-namespace accessibility {
-
-inline constexpr Text kPressAction = DESIGN_TEXT("Нажать");
-inline constexpr Text kPasswordFieldName = DESIGN_TEXT("Пароль");
-inline constexpr Text kPasswordFieldHelp = DESIGN_TEXT("Справка");
-
-}  // namespace accessibility
 
 }  // namespace design

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "state/ProgramState.h"
+#include "expected/DesignValues.h"
 #include "fakes/FakeDisk.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "list/AddRemove.h"
 #include "platform/ShellNames.h"
+#include "state/ProgramState.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 using Lines = std::vector<std::string>;
 using Names = std::vector<std::string>;
@@ -20,7 +23,7 @@ using Names = std::vector<std::string>;
 const std::string kFolderShown = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
 const std::string kFileShown = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
 const std::string kExe = "C:\\Ombrix\\Ombrix.exe";
-const std::string kRefusedLine = "Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.";
+const std::string kRefusedLine = msg::kRefusedNames.bytes;
 
 // Names as the shell gives them: Windows-1251 paths, and the refused ones.
 ShellNames Chosen(const Names& paths, const Names& refused = {}) { return ShellNames{paths, refused}; }
@@ -161,7 +164,7 @@ TEST_F(AddRemove, FolderFromTheBrowserIsAppendedAsShown) {
   ui.folderAnswers.push_back(Chosen({"C:\\Фото"}));
   AddFolder(state, platform);
 
-  EXPECT_EQ(ui.browseCaptions, Names{"Выберите папку"});
+  EXPECT_EQ(ui.browseCaptions, Names{msg::kChooseAFolder.bytes});
   EXPECT_EQ(list.lines, Lines{"C:\\Фото" + kFolderShown});
   EXPECT_EQ(list.selected, 0);
   EXPECT_TRUE(state.ListModified);
@@ -189,11 +192,11 @@ TEST_P(RefusedBrowserAnswer, AddsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     All, RefusedBrowserAnswer,
     testing::Values(BrowserCase{"Cancelled", std::nullopt, {}},
-                    BrowserCase{"MissingFolder", Chosen({"C:\\Удалена"}), {"Этой папки нет."}},
-                    BrowserCase{"FileNotFolder", Chosen({"C:\\a.txt"}), {"Этой папки нет."}},
+                    BrowserCase{"MissingFolder", Chosen({"C:\\Удалена"}), {msg::kNoSuchFolderWithStop.bytes}},
+                    BrowserCase{"FileNotFolder", Chosen({"C:\\a.txt"}), {msg::kNoSuchFolderWithStop.bytes}},
                     // A folder of the shell's own, with no file-system path.
-                    BrowserCase{"EmptyPath", Chosen({""}), {"Этой папки нет."}},
-                    BrowserCase{"NoName", Chosen({}), {"Этой папки нет."}}),
+                    BrowserCase{"EmptyPath", Chosen({""}), {msg::kNoSuchFolderWithStop.bytes}},
+                    BrowserCase{"NoName", Chosen({}), {msg::kNoSuchFolderWithStop.bytes}}),
     [](const testing::TestParamInfo<BrowserCase>& info) { return info.param.label; });
 
 TEST_F(AddRemove, DialogAppendsTheExistingFilesInItsOrder) {
@@ -232,7 +235,7 @@ TEST_F(AddRemove, DialogWithOnlySkippedNamesSelectsTheLastRowAndMarksTheList) {
 TEST_F(AddRemove, DialogThatFailsHalfWayMarksTheRowsItAdded) {
   GivenRows({"C:\\Ombrix" + kFolderShown}, 0);
   ui.fileAnswers.push_back(Chosen({"C:\\a.txt", "C:\\Фото\\b.doc"}));
-  list.FailAtRow(2, [] { throw std::runtime_error("Список в окне не принимает больше строк."); });
+  list.FailAtRow(2, [] { throw std::runtime_error(msg::kListBoxFull.bytes); });
 
   EXPECT_THROW(AddFiles(state, platform), std::runtime_error);
 
@@ -330,8 +333,8 @@ TEST_P(DeleteGuard, StopsWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, DeleteGuard,
-                         testing::Values(GuardCase{"EmptyList", {}, "Нет списка"},
-                                         GuardCase{"NoSelection", {"C:\\a.txt" + kFileShown}, "Выберите строку списка"}),
+                         testing::Values(GuardCase{"EmptyList", {}, msg::kNoList.bytes},
+                                         GuardCase{"NoSelection", {"C:\\a.txt" + kFileShown}, msg::kChooseARow.bytes}),
                          [](const testing::TestParamInfo<GuardCase>& info) { return info.param.label; });
 
 TEST_F(AddRemove, DeleteAllEmptiesTheListAndZeroesTheWidths) {

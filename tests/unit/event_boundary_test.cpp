@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "app/EventBoundary.h"
+#include "expected/DesignValues.h"
 #include "fakes/FakeUi.h"
 
 namespace {
 
+namespace msg = design::messages;
+
 using Messages = std::vector<std::string>;
 
-const std::string kAborted = "Внутренняя ошибка программы: команда прервана.";
+const std::string kAborted = msg::kCommandAborted.bytes;
 
 struct FailureCase {
   const char* label;
@@ -41,30 +44,34 @@ INSTANTIATE_TEST_SUITE_P(
     All, EventBoundary,
     testing::Values(
         FailureCase{"FileError", [] { throw FileError(FileOp::Replace, "C:\\list.ini", 5); }, {}, 1},
-        FailureCase{"OutOfMemory", [] { throw std::bad_alloc(); }, {kAborted + "\nНе хватает памяти."}, 0},
+        FailureCase{"OutOfMemory",
+                    [] { throw std::bad_alloc(); },
+                    {kAborted + "\n" + std::string(msg::kOutOfMemory.bytes)},
+                    0},
         FailureCase{"ListBoxRefusesARow",
-                    [] { throw std::runtime_error("Список в окне не принимает больше строк."); },
-                    {kAborted + "\nСписок в окне не принимает больше строк."},
+                    [] { throw std::runtime_error(msg::kListBoxFull.bytes); },
+                    {kAborted + "\n" + std::string(msg::kListBoxFull.bytes)},
                     0},
         FailureCase{"NotAStandardException",
                     [] { throw 42; },
-                    {kAborted + "\nИсключение неизвестного типа."},
+                    {kAborted + "\n" + std::string(msg::kUnknownException.bytes)},
                     0}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.label; });
 
 // The user hears that the list will not be saved from the failure that left
 // it incomplete; every later failure is reported as any other.
 TEST(EventBoundaryAndTheList, SaysTheListWillNotBeSavedWhenTheFailureLeftItIncomplete) {
-  const std::string incomplete = "Список в окне неполон и не будет сохранён: файл списка останется прежним.";
+  const std::string incomplete = msg::kListIncomplete.bytes;
   struct Case {
     const char* label;
     bool incompleteBefore;
     bool commandMarksIt;
     std::string message;
   } cases[] = {
-      {"left incomplete by this command", false, true, kAborted + "\n" + incomplete + "\nНе хватает памяти."},
-      {"incomplete already", true, true, kAborted + "\nНе хватает памяти."},
-      {"the list untouched", false, false, kAborted + "\nНе хватает памяти."},
+      {"left incomplete by this command", false, true,
+       kAborted + "\n" + incomplete + "\n" + std::string(msg::kOutOfMemory.bytes)},
+      {"incomplete already", true, true, kAborted + "\n" + std::string(msg::kOutOfMemory.bytes)},
+      {"the list untouched", false, false, kAborted + "\n" + std::string(msg::kOutOfMemory.bytes)},
   };
   for (const Case& c : cases) {
     FakeUi ui;

@@ -2,9 +2,12 @@
 
 #include "attributes/Attributes.h"
 #include "attributes/HideShow.h"
+#include "expected/DesignValues.h"
 #include "fakes/TestWorld.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 constexpr uint32_t kCompressed = 0x800;
 
@@ -119,8 +122,8 @@ TEST(HideShow, MissingItemIsReportedByTheEntryKindAndNothingChanges) {
     std::string entry;
     const char* message;
   } cases[] = {
-      {"C:\\gone" + marker::kFolderHidden, "Этой папки нет"},
-      {"C:\\gone.txt" + marker::kFileShown, "Этого файла нет"},
+      {"C:\\gone" + marker::kFolderHidden, msg::kNoSuchFolder.bytes},
+      {"C:\\gone.txt" + marker::kFileShown, msg::kNoSuchFile.bytes},
   };
   for (const Case& c : cases) {
     for (auto command : {HideSelected, ShowSelected}) {
@@ -164,7 +167,7 @@ TEST(HideShow, GuardStopsBothCommands) {
     command(w.state, w.platform);
     w.list.lines = {"C:\\a" + marker::kFolderHidden};
     command(w.state, w.platform);
-    EXPECT_EQ(w.ui.messages, (std::vector<std::string>{"Нет списка", "Выберите строку списка"}));
+    EXPECT_EQ(w.ui.messages, (std::vector<std::string>{msg::kNoList.bytes, msg::kChooseARow.bytes}));
     EXPECT_TRUE(w.disk.attributeWrites.empty());
     EXPECT_FALSE(w.state.ListModified);
   }

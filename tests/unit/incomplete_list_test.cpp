@@ -10,22 +10,25 @@
 #include <vector>
 
 #include "app/EventBoundary.h"
-#include "attributes/Reconcile.h"
 #include "attributes/HideShow.h"
+#include "attributes/Reconcile.h"
+#include "attributes/Undo.h"
+#include "expected/DesignValues.h"
 #include "fakes/TestWorld.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
-#include "attributes/Undo.h"
 #include "platform/ListText.h"
 
 namespace {
 
+namespace msg = design::messages;
+
 using Lines = std::vector<std::string>;
 using Messages = std::vector<std::string>;
 
-const std::string kAborted = "Внутренняя ошибка программы: команда прервана.";
-const std::string kIncomplete = "Список в окне неполон и не будет сохранён: файл списка останется прежним.";
-const std::string kRefusedRow = "Список в окне не принимает больше строк.";
+const std::string kAborted = msg::kCommandAborted.bytes;
+const std::string kIncomplete = msg::kListIncomplete.bytes;
+const std::string kRefusedRow = msg::kListBoxFull.bytes;
 
 const Lines kEntries = {"C:\\A" + marker::kFolderHidden, "C:\\B" + marker::kFolderHidden,
                         "C:\\C.txt" + marker::kFileHidden, "C:\\D" + marker::kFolderShown};
@@ -113,7 +116,7 @@ TEST_P(UndoThatFails, HalfWayIsNeverSaved) {
 INSTANTIATE_TEST_SUITE_P(
     All, UndoThatFails,
     testing::Values(RowFailure{"RefusedRow", [] { throw std::runtime_error(kRefusedRow); }, kRefusedRow},
-                    RowFailure{"OutOfMemory", [] { throw std::bad_alloc(); }, "Не хватает памяти."}),
+                    RowFailure{"OutOfMemory", [] { throw std::bad_alloc(); }, msg::kOutOfMemory.bytes}),
     [](const testing::TestParamInfo<RowFailure>& info) { return info.param.label; });
 
 TEST_F(IncompleteList, PassWhoseRemovalFailsHalfWayIsNeverSaved) {
@@ -126,7 +129,7 @@ TEST_F(IncompleteList, PassWhoseRemovalFailsHalfWayIsNeverSaved) {
   EXPECT_FALSE(Run([&] { ReconcileEntries(w.state, w.platform, FocusList::Yes); }));
 
   EXPECT_TRUE(w.state.ListIncomplete);
-  EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\nНе хватает памяти."});
+  EXPECT_EQ(w.ui.messages, Messages{kAborted + "\n" + kIncomplete + "\n" + std::string(msg::kOutOfMemory.bytes)});
   ExpectTheWindowLockedWithTheListEmptied();
   w.list.FailAtRow(-1, nullptr);
   ExpectNoSaveWritesTheList();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "expected/DesignValues.h"
 #include "fakes/TestWorld.h"
 #include "open/OpenEntry.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 using Strings = std::vector<std::string>;
 
@@ -59,20 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OpenCase{"FolderEnter", marker::kFolderHidden, OnDisk::Folder, kEnter, "D:\\Архив\\Фото", nullptr},
         OpenCase{"FolderM", marker::kFolderHidden, OnDisk::Folder, kM, "D:\\Архив\\Фото", nullptr},
-        OpenCase{"FolderB", marker::kFolderHidden, OnDisk::Folder, kB, nullptr, "Этого файла нет"},
-        OpenCase{"FolderN", marker::kFolderShown, OnDisk::Folder, kN, nullptr, "Этого файла нет"},
+        OpenCase{"FolderB", marker::kFolderHidden, OnDisk::Folder, kB, nullptr, msg::kNoSuchFile.bytes},
+        OpenCase{"FolderN", marker::kFolderShown, OnDisk::Folder, kN, nullptr, msg::kNoSuchFile.bytes},
         OpenCase{"FileEnter", marker::kFileHidden, OnDisk::File, kEnter, "D:\\Архив\\Фото", nullptr},
         OpenCase{"FileB", marker::kFileHidden, OnDisk::File, kB, "D:\\Архив\\Фото", nullptr},
         OpenCase{"FileN", marker::kFileHidden, OnDisk::File, kN, "D:\\Архив", nullptr},
-        OpenCase{"FileM", marker::kFileShown, OnDisk::File, kM, nullptr, "Этой папки нет."},
-        OpenCase{"GoneEnter", marker::kFileHidden, OnDisk::Nothing, kEnter, nullptr, "Нечего нет"},
-        OpenCase{"GoneB", marker::kFileHidden, OnDisk::Nothing, kB, nullptr, "Этого файла нет"},
-        OpenCase{"GoneN", marker::kFileHidden, OnDisk::Nothing, kN, nullptr, "Этого файла нет"},
-        OpenCase{"GoneM", marker::kFolderHidden, OnDisk::Nothing, kM, nullptr, "Этой папки нет."},
+        OpenCase{"FileM", marker::kFileShown, OnDisk::File, kM, nullptr, msg::kNoSuchFolderWithStop.bytes},
+        OpenCase{"GoneEnter", marker::kFileHidden, OnDisk::Nothing, kEnter, nullptr, msg::kNothingThere.bytes},
+        OpenCase{"GoneB", marker::kFileHidden, OnDisk::Nothing, kB, nullptr, msg::kNoSuchFile.bytes},
+        OpenCase{"GoneN", marker::kFileHidden, OnDisk::Nothing, kN, nullptr, msg::kNoSuchFile.bytes},
+        OpenCase{"GoneM", marker::kFolderHidden, OnDisk::Nothing, kM, nullptr, msg::kNoSuchFolderWithStop.bytes},
         OpenCase{"FileEntryNamingFolderEnter", marker::kFileHidden, OnDisk::Folder, kEnter, "D:\\Архив\\Фото",
                  nullptr},
         OpenCase{"FileEntryNamingFolderM", marker::kFileHidden, OnDisk::Folder, kM, "D:\\Архив\\Фото", nullptr},
-        OpenCase{"FileEntryNamingFolderB", marker::kFileHidden, OnDisk::Folder, kB, nullptr, "Этого файла нет"},
+        OpenCase{"FileEntryNamingFolderB", marker::kFileHidden, OnDisk::Folder, kB, nullptr, msg::kNoSuchFile.bytes},
         OpenCase{"NeitherKindFileB", marker::kNeither, OnDisk::File, kB, "D:\\Архив\\Фото", nullptr}),
     [](const testing::TestParamInfo<OpenCase>& info) { return info.param.label; });
 
@@ -80,7 +83,10 @@ TEST(OpenEntry, GuardAndEmptyPathComeBeforeAnyOpen) {
   struct Case {
     Command command;
     const char* missing;
-  } cases[] = {{kEnter, "Нечего нет"}, {kB, "Этого файла нет"}, {kN, "Этого файла нет"}, {kM, "Этой папки нет."}};
+  } cases[] = {{kEnter, msg::kNothingThere.bytes},
+               {kB, msg::kNoSuchFile.bytes},
+               {kN, msg::kNoSuchFile.bytes},
+               {kM, msg::kNoSuchFolderWithStop.bytes}};
   for (const Case& c : cases) {
     TestWorld w;
     c.command.run(w.platform);
@@ -88,7 +94,7 @@ TEST(OpenEntry, GuardAndEmptyPathComeBeforeAnyOpen) {
     c.command.run(w.platform);
     w.list.selected = 0;
     c.command.run(w.platform);
-    EXPECT_EQ(w.ui.messages, (Strings{"Нет списка", "Выберите строку списка", c.missing})) << c.command.name;
+    EXPECT_EQ(w.ui.messages, (Strings{msg::kNoList.bytes, msg::kChooseARow.bytes, c.missing})) << c.command.name;
     EXPECT_TRUE(w.ui.shellOpens.empty()) << c.command.name;
   }
 }

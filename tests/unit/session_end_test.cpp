@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "expected/DesignValues.h"
 #include "fakes/TestWorld.h"
 #include "list/SessionEnd.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
-const std::string kBlock = "block \xD1\xEF\xE8\xF1\xEE\xEA\x20\xF1\xEA\xF0\xFB\xF2\xFB\xF5\x20\xEF\xE0\xEF\xEE\xEA\x20\xE8"
-                           "\x20\xF4\xE0\xE9\xEB\xEE\xE2\x20\xED\xE5\x20\xF1\xEE\xF5\xF0\xE0\xED\xB8\xED\x2E";
+const std::string kBlock = std::string("block ") + design::messages::kListNotSaved.bytes;
 
 class SessionEnd : public testing::Test {
  protected:

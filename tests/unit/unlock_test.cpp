@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/ProgramState.h"
+#include "expected/DesignValues.h"
 #include "fakes/FakeDisk.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
@@ -14,16 +14,19 @@
 #include "gate/Unlock.h"
 #include "list/ListFile.h"
 #include "platform/FileError.h"
+#include "state/ProgramState.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 using Calls = std::vector<std::string>;
 using Messages = std::vector<std::string>;
 
 const std::string kDataFolder = "C:\\Ombrix\\Latent list";
-const std::string kWrongPassword = "Не правильно ввели пароль";
-const std::string kDamagedFile = "Файл с паролем испорчен, введите новый пароль";
-const std::string kListNotLoaded = "Список не загружен: файл списка не изменён.";
+const std::string kWrongPassword = msg::kWrongPassword.bytes;
+const std::string kDamagedFile = msg::kPasswordFileDamaged.bytes;
+const std::string kListNotLoaded = msg::kListNotLoaded.bytes;
 const std::string kFolderShown = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
 const std::string kFileShown = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
 
@@ -254,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
     All, IgnoredUnlock,
     testing::Values(IgnoredCase{"EmptyField", "", true},
                     // Before the timer fires the field still holds the prompt.
-                    IgnoredCase{"PromptStillShowing", "              Введите пароль", false}),
+                    IgnoredCase{"PromptStillShowing", design::main_window::kPrompt.bytes, false}),
     [](const testing::TestParamInfo<IgnoredCase>& info) { return info.param.label; });
 
 struct FolderCase {
@@ -426,22 +429,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](FakeDisk& disk, FakeListView&, const std::string& file) {
                       disk.ThrowOnRead(file, [] { throw std::bad_alloc(); });
                     },
-                    kListNotLoaded + "\nНе хватает памяти."},
+                    kListNotLoaded + "\n" + std::string(msg::kOutOfMemory.bytes)},
         LoadFailure{"ListBoxRefusesARow",
                     [](FakeDisk&, FakeListView& list, const std::string&) {
-                      list.FailAtRow(2, [] { throw std::runtime_error("Список в окне не принимает больше строк."); });
+                      list.FailAtRow(2, [] { throw std::runtime_error(msg::kListBoxFull.bytes); });
                     },
-                    kListNotLoaded + "\nСписок в окне не принимает больше строк."},
+                    kListNotLoaded + "\n" + std::string(msg::kListBoxFull.bytes)},
         LoadFailure{"OutOfMemoryWhileFilling",
                     [](FakeDisk&, FakeListView& list, const std::string&) {
                       list.FailAtRow(1, [] { throw std::bad_alloc(); });
                     },
-                    kListNotLoaded + "\nНе хватает памяти."},
+                    kListNotLoaded + "\n" + std::string(msg::kOutOfMemory.bytes)},
         LoadFailure{"NotAStandardException",
                     [](FakeDisk&, FakeListView& list, const std::string&) {
                       list.FailAtRow(0, [] { throw 42; });
                     },
-                    kListNotLoaded + "\nИсключение неизвестного типа."}),
+                    kListNotLoaded + "\n" + std::string(msg::kUnknownException.bytes)}),
     [](const testing::TestParamInfo<LoadFailure>& info) { return info.param.label; });
 
 class ChangePasswordTest : public UnlockTest {

@@ -33,7 +33,7 @@ constexpr GUID kNameProperty{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e
 constexpr GUID kHelpProperty{0xc831e11f, 0x44db, 0x4a99, {0x97, 0x68, 0xcb, 0x8f, 0x97, 0x8b, 0x72, 0x31}};
 
 namespace look = design::main_window;
-const std::wstring kPress = design::accessibility::kPressAction.wide;
+const std::wstring kPress = look::kPressAction.wide;
 
 // The drawn buttons of the design, each with the program's handle of it.
 struct DesignButton {
@@ -159,12 +159,12 @@ TEST_F(Form1Accessible, TheDefaultActionRunsWhatAClickRunsOnceTheCallerHasItsAns
   ASSERT_EQ(DefaultAction(ControlId::Panel7), S_OK);
   EXPECT_TRUE(harness.Catcher().Windows().empty()) << "the box came before the answer";
   harness.Pump();
-  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Выберите строку списка"});
+  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{design::messages::kChooseARow.wide});
 
   harness.Catcher().Clear();
   ASSERT_EQ(DefaultAction(ControlId::Panel5), S_OK);  // УДАЛИТЬ, with no row selected
   harness.Pump();
-  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Выберите строку списка"});
+  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{design::messages::kChooseARow.wide});
 }
 
 TEST_F(Form1Accessible, TheDefaultActionDoesNothingWhereAClickCannotAct) {
@@ -298,9 +298,9 @@ TEST(Form1AccessibleNames, ThePasswordFieldIsNamedAndTheNamesGoWithTheWindow) {
       EXPECT_EQ(text.child, static_cast<DWORD>(CHILDID_SELF));
     }
     EXPECT_TRUE(annotations.set[0].property == kNameProperty);
-    EXPECT_EQ(annotations.set[0].text, design::accessibility::kPasswordFieldName.wide);
+    EXPECT_EQ(annotations.set[0].text, design::main_window::kPasswordFieldName.wide);
     EXPECT_TRUE(annotations.set[1].property == kHelpProperty);
-    EXPECT_EQ(annotations.set[1].text, design::accessibility::kPasswordFieldHelp.wide);
+    EXPECT_EQ(annotations.set[1].text, design::main_window::kPasswordFieldHelp.wide);
     EXPECT_TRUE(annotations.cleared.empty());
   }
   EXPECT_EQ(annotations.cleared, std::vector<HWND>{edit}) << "a later window with the same handle is not named";

@@ -9,17 +9,20 @@
 #include <vector>
 
 #include "Form1Menu.h"
+#include "expected/DesignValues.h"
 #include "support/Dialogs.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
 namespace {
 
+namespace msg = design::messages;
+
 const std::wstring kFolderMarker = L"  ПАПКА       ";
 const std::wstring kFileMarker = L"  ФАЙЛ        ";
-const std::wstring kChooseRow = L"Выберите строку списка";
-const std::wstring kNoList = L"Нет списка";
-const std::wstring kRefusedLine = L"Эти имена нельзя внести в список: в них есть знаки вне кодировки Windows-1251.";
+const std::wstring kChooseRow = msg::kChooseARow.wide;
+const std::wstring kNoList = msg::kNoList.wide;
+const std::wstring kRefusedLine = msg::kRefusedNames.wide;
 // Kept out of the test macros, whose text of the expression is a narrow
 // Windows-1251 string that cannot hold these.
 const std::wstring kChineseFolder = L"中文文件夹";

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "Form1Menu.h"
-#include "win32/ScopedWin.h"
+#include "expected/DesignValues.h"
 #include "support/FormHarness.h"
 #include "support/RefusingListBox.h"
 #include "support/Text.h"
+#include "win32/ScopedWin.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 // The markers in Windows-1251.
 const std::string kShownFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
@@ -46,6 +49,9 @@ int32_t HeaderOf(const std::string& file) {
   if (file.size() >= 4) std::memcpy(&width, file.data(), 4);
   return width;
 }
+
+// The list text of a list file, without its header; empty when it has none.
+std::string EntriesOf(const std::string& file) { return file.size() > 4 ? file.substr(4) : std::string(); }
 
 bool HiddenOnDisk(const std::wstring& path) {
   const uint32_t attributes = AttributesOf(path);
@@ -151,6 +157,42 @@ TEST_F(Form1ListFile, AFailedSaveStopsThePasswordChangeUntilTheListCanBeWritten)
   EXPECT_EQ(FileSizeOf(harness.PasswordFile()), 4);
 }
 
+// Another program deletes the data folder, both files in it, while the list
+// is open: Сохранить makes it again, hidden as the unlock made it, and the
+// window can close. The password file is not written back: the next start
+// takes a new password, as after deleting it by hand.
+TEST_F(Form1ListFile, ADataFolderDeletedWhileOpenIsMadeAgainBySavingAndTheWindowCloses) {
+  harness.Folder().MakeFolder(L"Photos");
+  harness.Folder().WriteFile(L"notes.txt", "n");
+  harness.Unlock("secret7");
+  harness.Drop({At(L"Photos")});
+  harness.Drop({At(L"notes.txt")});
+  ASSERT_EQ(harness.ListLines().size(), 2u);
+  const uint32_t folderAttributes = AttributesOf(harness.DataFolder());
+  ASSERT_EQ(folderAttributes, uint32_t{FILE_ATTRIBUTE_DIRECTORY | kSystemHidden});
+  ASSERT_TRUE(::DeleteFileW(harness.PasswordFile().c_str()));
+  ASSERT_TRUE(::RemoveDirectoryW(harness.DataFolder().c_str()));
+
+  harness.PressKey(VK_F5);
+  EXPECT_TRUE(harness.Catcher().Windows().empty()) << "no error box";
+  EXPECT_EQ(AttributesOf(harness.DataFolder()), folderAttributes);
+  EXPECT_EQ(EntriesOf(ReadWholeFile(harness.ListFile())),
+            Bytes(At(L"Photos")) + kShownFolder + "\r\n" + Bytes(At(L"notes.txt")) + kShownFile + "\r\n");
+  EXPECT_EQ(NamesIn(harness.DataFolder()), std::set<std::wstring>{L"Latent list OX.ini"});
+
+  // Gone again with the list changed since: the close makes it once more.
+  ::SendMessageW(harness.Control(ControlId::ListBox1), LB_SETCURSEL, 0, 0);
+  harness.PressKey(VK_DELETE);
+  ASSERT_TRUE(::DeleteFileW(harness.ListFile().c_str()));
+  ASSERT_TRUE(::RemoveDirectoryW(harness.DataFolder().c_str()));
+  harness.Close();
+  EXPECT_FALSE(harness.Form().Exists()) << "the window closed";
+  EXPECT_TRUE(harness.Catcher().Windows().empty()) << "no error box";
+  EXPECT_EQ(AttributesOf(harness.DataFolder()), folderAttributes);
+  EXPECT_EQ(EntriesOf(ReadWholeFile(harness.ListFile())), Bytes(At(L"notes.txt")) + kShownFile + "\r\n");
+  EXPECT_EQ(AttributesOf(harness.PasswordFile()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(Form1ListFile, AListFileThatCannotBeReadRelocksTheWindowWithTheTextKept) {
   harness.Folder().MakeFolder(L"Photos");
   harness.Folder().MakeFolder(L"Latent list");
@@ -192,7 +234,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   harness.Unlock("secret7");
   ASSERT_EQ(harness.Catcher().Messages(),
             std::vector<std::wstring>{
-                L"Список не загружен: файл списка не изменён.\nСписок в окне не принимает больше строк."});
+                msg::kListNotLoaded.wide + std::wstring(L"\n") + msg::kListBoxFull.wide});
   EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "locked";
   EXPECT_TRUE(harness.ListLines().empty());
   EXPECT_EQ(WindowText(harness.Control(ControlId::Edit1)), L"secret7");
@@ -215,7 +257,7 @@ TEST_F(Form1ListFile, AListTheListBoxCannotHoldKeepsTheWindowLockedAndTheFileWho
   harness.Drop({At(L"F")});
   ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
   EXPECT_EQ(harness.Catcher().Messages()[1],
-            L"Внутренняя ошибка программы: команда прервана.\nСписок в окне не принимает больше строк.");
+            msg::kCommandAborted.wide + std::wstring(L"\n") + msg::kListBoxFull.wide);
   EXPECT_EQ(harness.ListLines().size(), 5u);
   refusing.reset();
   harness.PressKey('X');
@@ -244,8 +286,8 @@ TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
   harness.Unlock("secret7");
   ASSERT_EQ(harness.ListLines(), rows);
   HWND list = harness.Control(ControlId::ListBox1);
-  const std::wstring refused = L"Внутренняя ошибка программы: команда прервана.\nСписок в окне не принимает больше строк.";
-  const std::wstring incomplete = L"Список в окне неполон и не будет сохранён: файл списка останется прежним.";
+  const std::wstring refused = msg::kCommandAborted.wide + std::wstring(L"\n") + msg::kListBoxFull.wide;
+  const std::wstring incomplete = msg::kListIncomplete.wide;
 
   auto refusing = std::make_unique<RefusingListBox>(list, 4);
   harness.PressKey('X');
@@ -259,8 +301,8 @@ TEST_F(Form1ListFile, ARefusedRowInTheOpenWindowNeverCostsTheListFileAnEntry) {
   refusing = std::make_unique<RefusingListBox>(list, 3);
   harness.MenuCommand(MenuCommandId(CommandId::Undo));
   ASSERT_EQ(harness.Catcher().Messages().size(), 2u);
-  EXPECT_EQ(harness.Catcher().Messages()[1], L"Внутренняя ошибка программы: команда прервана.\n" + incomplete +
-                                                 L"\nСписок в окне не принимает больше строк.");
+  EXPECT_EQ(harness.Catcher().Messages()[1],
+            msg::kCommandAborted.wide + (L"\n" + incomplete + L"\n") + msg::kListBoxFull.wide);
   // Nothing more can be done on the partial list: the window is locked again
   // with the list view emptied and the password still typed.
   EXPECT_TRUE(harness.ListLines().empty());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "expected/DesignValues.h"
 #include "support/Dialogs.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
@@ -22,7 +23,7 @@ const std::string kShownFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x
 const std::string kHiddenFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\xD1\xCA\xD0\xDB\xD2\xC0";
 const std::string kShownFile = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
 const std::string kHiddenFile = "\x20\x20\xD4\xC0\xC9\xCB\x20\xD1\xCA\xD0\xDB\xD2\x20\x20";
-const std::wstring kWrongPassword = L"Не правильно ввели пароль";
+const std::wstring kWrongPassword = design::messages::kWrongPassword.wide;
 
 // The scratch folder lies under an ASCII temporary path.
 std::string Bytes(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
@@ -233,7 +234,7 @@ TEST(Form1Lock, NothingPostedToTheLockedWindowActsButHelp) {
     ASSERT_EQ(before.attributes.at(L"Secret") & (FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN),
               uint32_t{FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN})
         << "the first run hid what the list says";
-    EXPECT_EQ(EnabledMenuItems(harness.Window()), std::set<std::wstring>{L"Справка"});
+    EXPECT_EQ(EnabledMenuItems(harness.Window()), std::set<std::wstring>{design::main_window::kMenuBar[2].caption.wide});
 
     std::vector<std::wstring> expected = moment.reach(w);
     harness.Pump();
@@ -247,7 +248,7 @@ TEST(Form1Lock, NothingPostedToTheLockedWindowActsButHelp) {
     std::erase(expected, L"TForm2");
     EXPECT_EQ(caught, expected);
     EXPECT_TRUE(::IsWindowVisible(harness.Control(ControlId::Panel2))) << "still locked";
-    EXPECT_EQ(EnabledMenuItems(harness.Window()), std::set<std::wstring>{L"Справка"});
+    EXPECT_EQ(EnabledMenuItems(harness.Window()), std::set<std::wstring>{design::main_window::kMenuBar[2].caption.wide});
     EXPECT_TRUE(harness.ListLines().empty());
     EXPECT_TRUE(w.Disk() == before) << "before:\n" << Describe(before) << "after:\n" << Describe(w.Disk());
 

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "Form1Menu.h"
+#include "expected/DesignValues.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
 namespace {
 
-const std::wstring kPrompt = L"              Введите пароль";
+namespace msg = design::messages;
+
+const std::wstring kPrompt = design::main_window::kPrompt.wide;
 const std::wstring kFolderMarker = L"  ПАПКА       ";
 
 bool MenusEnabled(HWND window) {
@@ -204,7 +207,7 @@ TEST_F(Form1Password, WrongPasswordIsRefusedWithTheMessageAndTheFieldKeepsIt) {
   harness.Restart();
 
   harness.Unlock("wrong77");
-  ASSERT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Не правильно ввели пароль"});
+  ASSERT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{msg::kWrongPassword.wide});
   const ModalCatcher::Caught& box = harness.Catcher().Windows().front();
   EXPECT_EQ(box.owner, harness.Window());
   EXPECT_FALSE(box.ownerEnabled) << "the box is modal";
@@ -265,7 +268,7 @@ TEST_F(Form1Password, APasswordChangeLeftPendingAtClosingKeepsTheOldPassword) {
 
   harness.Restart();
   harness.Unlock("other7");
-  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Не правильно ввели пароль"});
+  EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{msg::kWrongPassword.wide});
   EXPECT_TRUE(Locked());
   Backspaces(6);
   harness.TypeKeys("secret7");
@@ -282,7 +285,7 @@ TEST_F(Form1Password, APasswordChangeLeftPendingAtClosingKeepsTheOldPassword) {
     harness.Restart();
     harness.Catcher().Clear();
     harness.Unlock(refused);
-    EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{L"Не правильно ввели пароль"}) << refused;
+    EXPECT_EQ(harness.Catcher().Messages(), std::vector<std::wstring>{msg::kWrongPassword.wide}) << refused;
     EXPECT_TRUE(Locked()) << refused;
   }
   harness.Restart();

@@ -10,16 +10,21 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "expected/DesignValues.h"
 #include "platform/Ui.h"
-#include "win32/Cp1251.h"
 #include "support/FormHarness.h"
 #include "support/Menus.h"
 #include "support/Text.h"
+#include "win32/Cp1251.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 const std::wstring kShownFolder = L"  ПАПКА       ";
 const std::wstring kHiddenFolder = L"  ПАПКА СКРЫТА";
@@ -53,6 +58,7 @@ class RecordingUi : public Ui {
   void StayResponsive() override {}
   void BlockShutdown(const std::string&) override {}
   void UnblockShutdown() override {}
+  bool HighContrast() override { return false; }
 };
 
 // Everything a command can change or show, with the scratch folder written
@@ -86,8 +92,20 @@ struct Route {
   std::wstring caption;
   WORD key = 0;
 };
-Route Menu(const wchar_t* caption) { return {Route::MenuItem, caption}; }
-Route Click(const wchar_t* caption) { return {Route::Button, caption}; }
+// The menu item and the button by their designer names, with the captions
+// the design gives them: a route is found by what the user reads.
+Route Menu(std::string_view name) {
+  for (const design::main_window::Menu& menu : design::main_window::kMenuBar) {
+    if (name == menu.name) return {Route::MenuItem, menu.caption.wide};
+    for (const auto& item : menu.items) {
+      if (item && item->caption && name == item->name) return {Route::MenuItem, item->caption->wide};
+    }
+  }
+  throw std::logic_error("no such menu item");
+}
+Route Click(std::string_view control) {
+  return {Route::Button, design::main_window::ControlNamed(control).caption.wide};
+}
 Route Press(WORD key) { return {Route::Key, L"", key}; }
 
 std::string Label(const Route& route) {
@@ -303,56 +321,56 @@ struct CommandRoutes {
 
 TEST(Form1Routes, EveryRouteRunsItsOwnCommand) {
   const std::vector<CommandRoutes> table{
-      {"unlock", {Click(L"Открыть"), Press(VK_RETURN)},
+      {"unlock", {Click("Panel3"), Press(VK_RETURN)},
        {{std::nullopt, [](Outcome& o) {
            o.window = L"open";
            o.lines = {L"~/Photos" + kShownFolder, L"~/notes.txt" + kShownFile, L"~/Gone" + kShownFolder};
            o.passwordFile = true;
          }}}},
-      {"help while locked", {Menu(L"Справка")}, {{std::nullopt, [](Outcome& o) { o.help = true; }}}},
-      {"add a folder", {Menu(L"Открыть папку")},
+      {"help while locked", {Menu("mmc3")}, {{std::nullopt, [](Outcome& o) { o.help = true; }}}},
+      {"add a folder", {Menu("mmop")},
        {{Selected::Photos, [](Outcome& o) { o.ui = {L"folder browser"}; }}}},
-      {"add files", {Menu(L"Открыть файл")}, {{Selected::Photos, [](Outcome& o) { o.ui = {L"file dialog"}; }}}},
-      {"hide", {Menu(L"Скрыть - X"), Click(L"СКРЫТЬ"), Press('X')},
+      {"add files", {Menu("mmof")}, {{Selected::Photos, [](Outcome& o) { o.ui = {L"file dialog"}; }}}},
+      {"hide", {Menu("mmc"), Click("Panel7"), Press('X')},
        {{Selected::Photos, [](Outcome& o) { o.lines[0] = L"~/Photos" + kHiddenFolder; }}}},
-      {"show", {Menu(L"Показать - Z"), Click(L"ПОКАЗАТЬ"), Press('Z')},
+      {"show", {Menu("mmp"), Click("Panel6"), Press('Z')},
        {{Selected::Photos, [](Outcome& o) { o.photosHidden = false; }}}},
-      {"exit", {Menu(L"Выход")},
+      {"exit", {Menu("mmv")},
        {{Selected::Photos, [](Outcome& o) {
            o.window = L"closed";
            o.listFile = o.lines;
            o.lines.clear();
          }}}},
-      {"save", {Menu(L"Сохранить "), Click(L"СОХРАНИТЬ"), Press(VK_F5)},
+      {"save", {Menu("mms"), Click("Panel4"), Press(VK_F5)},
        {{Selected::Photos, [](Outcome& o) { o.listFile = o.lines; }}}},
-      {"delete the selected entry", {Menu(L"Удалить - Delete"), Click(L"УДАЛИТЬ"), Press(VK_DELETE)},
+      {"delete the selected entry", {Menu("mmu"), Click("Panel5"), Press(VK_DELETE)},
        {{Selected::Photos, [](Outcome& o) { o.lines.erase(o.lines.begin()); }}}},
-      {"delete all entries", {Menu(L"Удалить всё")}, {{Selected::Photos, [](Outcome& o) { o.lines.clear(); }}}},
+      {"delete all entries", {Menu("mmuv")}, {{Selected::Photos, [](Outcome& o) { o.lines.clear(); }}}},
       // Back to the list as loaded; the pass unhides Photos and drops Gone.
-      {"undo", {Menu(L"Отменить изменения"), Click(L"ОТМЕНИТЬ")},
+      {"undo", {Menu("mmo"), Click("Panel8")},
        {{Selected::Photos, [](Outcome& o) {
            o.lines = {L"~/Photos" + kShownFolder, L"~/notes.txt" + kShownFile};
            o.photosHidden = false;
          }}}},
-      {"change the password", {Menu(L"Изменить пароль")},
+      {"change the password", {Menu("mmi")},
        {{Selected::Photos, [](Outcome& o) {
            // The old password file stays until the next unlock stores the new one.
            o.window = L"locked";
            o.listFile = o.lines;
            o.lines.clear();
          }}}},
-      {"help", {Menu(L"Справка")}, {{Selected::Photos, [](Outcome& o) { o.help = true; }}}},
-      {"open the entry", {Click(L"ОТКРЫТЬ"), Press(VK_RETURN)},
-       {{Selected::Gone, [](Outcome& o) { o.ui = {L"message: Нечего нет"}; }}}},
+      {"help", {Menu("mmc3")}, {{Selected::Photos, [](Outcome& o) { o.help = true; }}}},
+      {"open the entry", {Click("Panel9"), Press(VK_RETURN)},
+       {{Selected::Gone, [](Outcome& o) { o.ui = {L"message: " + std::wstring(msg::kNothingThere.wide)}; }}}},
       // A file opens the same by this command and by opening the entry, a
       // folder not: two selections tell it from both others.
-      {"open the file", {Menu(L"Открыть файл - B, Enter"), Press('B')},
+      {"open the file", {Menu("mmb1"), Press('B')},
        {{Selected::Notes, [](Outcome& o) { o.ui = {L"shell: ~/notes.txt"}; }},
-        {Selected::Photos, [](Outcome& o) { o.ui = {L"message: Этого файла нет"}; }}}},
-      {"open the folder that holds the file", {Menu(L"Открыть папку с файлом - N"), Press('N')},
+        {Selected::Photos, [](Outcome& o) { o.ui = {L"message: " + std::wstring(msg::kNoSuchFile.wide)}; }}}},
+      {"open the folder that holds the file", {Menu("mmn1"), Press('N')},
        {{Selected::Notes, [](Outcome& o) { o.ui = {L"shell: ~"}; }}}},
-      {"open the folder", {Menu(L"Открыть папку - M, Enter"), Press('M')},
-       {{Selected::Notes, [](Outcome& o) { o.ui = {L"message: Этой папки нет."}; }}}},
+      {"open the folder", {Menu("mmm1"), Press('M')},
+       {{Selected::Notes, [](Outcome& o) { o.ui = {L"message: " + std::wstring(msg::kNoSuchFolderWithStop.wide)}; }}}},
   };
 
   for (const CommandRoutes& command : table) {

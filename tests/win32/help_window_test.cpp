@@ -10,8 +10,11 @@
 #include "expected/DesignValues.h"
 #include "res/resource.h"
 #include "support/Accessible.h"
+#include "support/ContrastPalette.h"
 #include "support/DesignChecks.h"
 #include "support/PanelProbe.h"
+#include "support/SchemeUi.h"
+#include "win32/Win32Ui.h"
 
 using namespace panel_probe;
 
@@ -122,6 +125,8 @@ class Owner {
   Owner& operator=(const Owner&) = delete;
 
   HWND Handle() const { return hwnd_; }
+  // What the help window asks whether high contrast is on.
+  SchemeUi& Scheme() { return scheme_; }
 
   // Opens the help window modally; `whileOpen` runs once, inside its modal
   // loop, as soon as it shows. Returns the help window's handle.
@@ -130,7 +135,7 @@ class Owner {
     seen_ = nullptr;
     ::SetTimer(hwnd_, kPollTimer, 20, nullptr);
     ::SetTimer(hwnd_, kRescueTimer, 10000, nullptr);
-    TForm2::ShowModal(::GetModuleHandleW(nullptr), hwnd_);
+    TForm2::ShowModal(::GetModuleHandleW(nullptr), hwnd_, scheme_);
     ::KillTimer(hwnd_, kPollTimer);
     ::KillTimer(hwnd_, kRescueTimer);
     return seen_;
@@ -167,6 +172,8 @@ class Owner {
     whileOpen_(help);
   }
 
+  Win32Ui system_{nullptr};
+  SchemeUi scheme_{system_};
   HWND hwnd_ = nullptr;
   std::function<void(HWND)> whileOpen_;
   HWND seen_ = nullptr;
@@ -292,7 +299,7 @@ TEST(HelpWindow, TheCloseButtonIsAnAccessiblePushButtonThatAScreenReaderCanPress
     EXPECT_EQ(kCloseCaption, read.name);
     EXPECT_EQ(L"", read.description) << "the button has no hint";
     EXPECT_EQ("normal", StateNames(read.state)) << "available, and not focusable";
-    EXPECT_EQ(design::accessibility::kPressAction.wide, read.defaultAction);
+    EXPECT_EQ(design::main_window::kPressAction.wide, read.defaultAction);
     RECT onScreen{};
     ::GetWindowRect(button, &onScreen);
     EXPECT_TRUE(::EqualRect(&onScreen, &read.location));
@@ -367,6 +374,135 @@ TEST(HelpWindow, AQuitRequestEndsItAndIsLeftForTheMainLoop) {
   MSG message{};
   ASSERT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit was re-posted";
   EXPECT_EQ(7u, message.wParam);
+}
+
+// Wine cannot turn high contrast on: the help window asks through SchemeUi,
+// and the system's colours are the tests' own scheme, so that each pixel
+// names the colour it came from.
+TEST(HelpWindow, TakesTheSystemColoursInHighContrastAndFollowsASwitchWhileOpen) {
+  using P = ContrastPalette;
+  const ContrastPalette palette;
+  Owner owner;
+  owner.Scheme().highContrast = true;
+  owner.ShowHelp([&](HWND help) {
+    struct Look {
+      const char* name;
+      COLORREF window, memoBackground, memoText, closeFace, closeCaption;
+    };
+    const Look contrast{"high contrast", P::kFace, P::kWindow, P::kWindowText, P::kFace, P::kButtonText};
+    const Look normal{"normal colours",
+                      kBackground,
+                      kBackground,
+                      ColourOf(expected::kMemoTextColour),
+                      ColourOf(expected::kCloseColour),
+                      P::kWindowText};
+    const int w = Scaled(2);
+    auto expectLook = [&](const Look& look, const Look& other) {
+      SCOPED_TRACE(look.name);
+      EXPECT_EQ(DescribeColour(ScreenImage(help).At(1, 1)), DescribeColour(look.window)) << "the window";
+
+      const ScreenImage memo(Memo(help));
+      EXPECT_EQ(DescribeColour(memo.At(memo.Width() - 2, 2)), DescribeColour(look.memoBackground)) << "help text";
+      const RECT firstLine{0, 0, memo.Width() / 2, Scaled(18)};
+      EXPECT_GT(memo.Count(firstLine, look.memoText), 0) << "help text in " << DescribeColour(look.memoText);
+      EXPECT_EQ(memo.Count(firstLine, other.memoText), 0) << "none in " << DescribeColour(other.memoText);
+
+      const ScreenImage close(CloseButton(help));
+      EXPECT_EQ(DescribeColour(close.At(0, 0)), DescribeColour(P::kShadow)) << "sunken outer ring";
+      EXPECT_EQ(DescribeColour(close.At(w, w)), DescribeColour(P::kLight)) << "raised inner ring";
+      EXPECT_EQ(DescribeColour(close.At(2 * w, 2 * w)), DescribeColour(look.closeFace)) << "Закрыть's face";
+      const RECT caption{2 * w, 2 * w, close.Width() - 2 * w, close.Height() - 2 * w};
+      EXPECT_GT(close.Count(caption, look.closeCaption), 0) << "caption in " << DescribeColour(look.closeCaption);
+      EXPECT_EQ(close.Count(caption, other.closeCaption), 0) << "none in " << DescribeColour(other.closeCaption);
+    };
+    {
+      SCOPED_TRACE("opened while the mode is on");
+      expectLook(contrast, normal);
+    }
+    struct Switch {
+      bool highContrast;
+      UINT message;
+    };
+    for (const Switch& change : {Switch{false, UINT{WM_SYSCOLORCHANGE}}, Switch{true, UINT{WM_SETTINGCHANGE}}}) {
+      SCOPED_TRACE(change.message == WM_SETTINGCHANGE ? "after WM_SETTINGCHANGE" : "after WM_SYSCOLORCHANGE");
+      owner.Scheme().highContrast = change.highContrast;
+      ::SendMessageW(help, change.message, change.message == WM_SETTINGCHANGE ? SPI_SETHIGHCONTRAST : 0, 0);
+      Pump();
+      expectLook(change.highContrast ? contrast : normal, change.highContrast ? normal : contrast);
+    }
+    ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+}
+
+// Wine sends no WM_DPICHANGED; the test sends it as Windows does when the
+// window moves to a monitor of 144 dpi, with the rectangle that holds the
+// client area of a start there.
+TEST(HelpWindow, ADpiChangeBuildsItAgainAtTheNewDensityAndBack) {
+  if (ScreenDpi() != 96) GTEST_SKIP() << "the figures are those of a start at 96 dpi";
+  Owner owner;
+  owner.ShowHelp([&](HWND help) {
+    struct Sizes {
+      int dpi;
+      SIZE client;
+      RECT memo, close;
+      long memoFont, closeFont, windowFont;
+      int bevel;
+    };
+    const Sizes at96{96,
+                     {expected::kClientSize.width, expected::kClientSize.height},
+                     ScaledBox(expected::kMemoBox, 96),
+                     ScaledBox(expected::kCloseBox, 96),
+                     expected::kMemoFont.pixels,
+                     expected::kCloseFont.pixels,
+                     expected::kFont.pixels,
+                     expected::kCloseFrame.width};
+    // The same at 144 dpi, each figure half as large again, rounded as Windows rounds.
+    const Sizes at144{144, {743, 425}, {6, 12, 735, 362}, {540, 372, 675, 410}, 24, 20, 17, 3};
+    auto fontHeight = [](HWND hwnd) {
+      LOGFONTW font{};
+      ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof font, &font);
+      return font.lfHeight;
+    };
+    auto expectSizes = [&](const Sizes& sizes) {
+      SCOPED_TRACE(std::to_string(sizes.dpi) + " dpi");
+      RECT client;
+      ::GetClientRect(help, &client);
+      EXPECT_EQ(sizes.client.cx, client.right);
+      EXPECT_EQ(sizes.client.cy, client.bottom);
+      const RECT memo = ChildRect(Memo(help)), close = ChildRect(CloseButton(help));
+      EXPECT_TRUE(::EqualRect(&sizes.memo, &memo)) << memo.left << "," << memo.top << " " << memo.right << ","
+                                                    << memo.bottom;
+      EXPECT_TRUE(::EqualRect(&sizes.close, &close)) << close.left << "," << close.top << " " << close.right << ","
+                                                      << close.bottom;
+      EXPECT_EQ(-sizes.memoFont, fontHeight(Memo(help)));
+      EXPECT_EQ(-sizes.closeFont, fontHeight(CloseButton(help)));
+      EXPECT_EQ(-sizes.windowFont, fontHeight(help));
+      // A sunken ring, then a raised one, then the face.
+      const ClientImage image(CloseButton(help));
+      const int w = sizes.bevel;
+      EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), image.At(w - 1, w - 1));
+      EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), image.At(w, w));
+      EXPECT_EQ(::GetSysColor(COLOR_BTNHIGHLIGHT), image.At(2 * w - 1, 2 * w - 1));
+      EXPECT_EQ(ColourOf(expected::kCloseColour), image.At(2 * w, 2 * w));
+    };
+    auto changeDpi = [&](int dpi, RECT suggested) {
+      ::SendMessageW(help, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+      Pump();
+      RECT now;
+      ::GetWindowRect(help, &now);
+      EXPECT_TRUE(::EqualRect(&suggested, &now)) << "the window takes the suggested rectangle";
+    };
+    RECT start, client;
+    ::GetWindowRect(help, &start);
+    ::GetClientRect(help, &client);
+    expectSizes(at96);
+    changeDpi(144, RECT{start.left, start.top, start.right - client.right + at144.client.cx,
+                        start.bottom - client.bottom + at144.client.cy});
+    expectSizes(at144);
+    changeDpi(96, start);
+    expectSizes(at96);
+    ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
 }
 
 }  // namespace

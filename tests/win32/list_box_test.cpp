@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "../unit/list_view_cases.h"
+#include "expected/DesignValues.h"
+#include "support/RefusingListBox.h"
 #include "win32/ScopedWin.h"
 #include "win32/Win32ListView.h"
-#include "support/RefusingListBox.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 using namespace std::string_literals;
 
@@ -164,7 +167,7 @@ TEST_F(ListBoxTest, ARowTheListBoxRefusesIsAnError) {
     list_.SetText("a\r\nb\r\nc\r\nd\r\n", {});
     ADD_FAILURE() << "the refused row went unnoticed";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "Список в окне не принимает больше строк.");
+    EXPECT_STREQ(error.what(), msg::kListBoxFull.bytes);
   }
   EXPECT_EQ(refusing.Refused(), 1) << "no row after the refused one is tried";
   EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b"}));

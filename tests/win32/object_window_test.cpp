@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "expected/DesignValues.h"
 #include "toolkit/ObjectWindow.h"
 
 namespace {
@@ -118,7 +119,8 @@ TEST(ObjectWindow, AStandardChildRefusedByTheSystemGivesAWindowErrorThatNamesThe
     CreateStandardChild(L"EDIT", 0, WS_VISIBLE, RECT{0, 0, 10, 10}, notAWindow, 1);
     ADD_FAILURE() << "no error";
   } catch (const WindowError& error) {
-    EXPECT_STREQ(error.what(), "Сбой системного вызова CreateWindowExW: элемент окна (код ошибки 1400)");
+    EXPECT_EQ(error.what(), design::messages::kCallFailed.bytes + std::string("CreateWindowExW: элемент окна ") +
+                                design::messages::kErrorCode.bytes + "1400)");
   }
 }
 

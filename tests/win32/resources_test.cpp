@@ -111,6 +111,36 @@ TEST(Resources, TheManifestDeclaresLongPathAwareness) {
   EXPECT_EQ(std::string::npos, manifest.substr(settings, at - settings).find("</windowsSettings>"));
 }
 
+// Per-monitor v2 where the system knows it (Windows 10 1703 on), system
+// awareness before that: the windows rebuild themselves on WM_DPICHANGED.
+TEST(Resources, TheManifestAsksForPerMonitorAwarenessAndSystemAwarenessWhereThatIsUnknown) {
+  DWORD size = 0;
+  const auto* bytes = static_cast<const char*>(
+      ResourceBytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST, &size));
+  ASSERT_NE(nullptr, bytes);
+  const std::string manifest(bytes, size);
+  for (const char* element :
+       {"<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>",
+        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, System"
+        "</dpiAwareness>"}) {
+    EXPECT_NE(std::string::npos, manifest.find(element)) << element;
+  }
+
+  // The awareness level, which per-monitor v1 and v2 share. Wine 8 reports
+  // it for a manifest with dpiAware alone too, so there the declaration above
+  // is what shows a fault; Windows reports system awareness for that.
+  using ThreadContext = DPI_AWARENESS_CONTEXT(WINAPI*)();
+  using AwarenessOf = int(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
+  auto threadContext =
+      reinterpret_cast<ThreadContext>(reinterpret_cast<void*>(::GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+  auto awarenessOf = reinterpret_cast<AwarenessOf>(
+      reinterpret_cast<void*>(::GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+  if (threadContext == nullptr || awarenessOf == nullptr) GTEST_SKIP() << "the system knows no per-monitor awareness";
+  constexpr int kPerMonitorAware = 2;  // DPI_AWARENESS_PER_MONITOR_AWARE
+  EXPECT_EQ(kPerMonitorAware, awarenessOf(threadContext())) << "the system reads the manifest as per-monitor aware";
+}
+
 TEST(Resources, TheVersionInformationNamesTheProduct) {
   HMODULE library = ::LoadLibraryW(L"version.dll");
   ASSERT_NE(nullptr, library);

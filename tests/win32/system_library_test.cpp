@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "expected/DesignValues.h"
 #include "win32/SystemLibrary.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(SystemLibrary, AMissingDllOrFunctionIsAnErrorThatNamesIt) {
     missing.Find<void (*)()>("Anything");
     ADD_FAILURE() << "a missing DLL gave a function";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "Не удаётся загрузить ombrix-no-such-library.dll");
+    EXPECT_EQ(error.what(), design::messages::kCannotLoadLibrary.bytes + std::string("ombrix-no-such-library.dll"));
   }
 
   SystemLibrary dialogs(kDialogs);
@@ -46,7 +47,7 @@ TEST(SystemLibrary, AMissingDllOrFunctionIsAnErrorThatNamesIt) {
     dialogs.Find<void (*)()>("NoSuchFunction");
     ADD_FAILURE() << "a missing function was found";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "comdlg32.dll: нет функции NoSuchFunction");
+    EXPECT_EQ(error.what(), "comdlg32.dll" + (design::messages::kNoSuchFunction.bytes + std::string("NoSuchFunction")));
   }
 }
 

@@ -11,19 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "expected/DesignValues.h"
 #include "platform/FileError.h"
+#include "support/Dialogs.h"
+#include "support/ModalCatcher.h"
+#include "support/ScratchFolder.h"
+#include "support/Text.h"
 #include "win32/Cp1251.h"
 #include "win32/FileErrorText.h"
 #include "win32/OpenFileNames.h"
 #include "win32/ProcessPaths.h"
 #include "win32/ShellNameText.h"
 #include "win32/Win32Ui.h"
-#include "support/Dialogs.h"
-#include "support/ModalCatcher.h"
-#include "support/ScratchFolder.h"
-#include "support/Text.h"
 
 namespace {
+
+namespace msg = design::messages;
 
 // Kept out of the test macros, whose text of the expression is a narrow
 // Windows-1251 string that cannot hold "é" or these.
@@ -108,31 +111,31 @@ TEST(OpenFileNamesTest, IgnoresWhatFollowsTheDoubleNul) {
 
 TEST(FileErrorTextTest, NamesTheFileTheOperationAndTheSystemsReason) {
   const std::string path = "C:\\\xD4\xEE\xF2\xEE\\list.ini";  // C:\Фото\list.ini
-  const FileOp ops[] = {FileOp::Create, FileOp::Open,   FileOp::Read,   FileOp::Write,
-                        FileOp::MakeFolder, FileOp::Delete, FileOp::Replace, FileOp::List};
-  std::set<std::wstring> firstLines;
-  for (const FileOp op : ops) {
-    const std::wstring text = FileErrorText(FileError(op, path, ERROR_FILE_NOT_FOUND));
+  const struct {
+    FileOp op;
+    design::Text words;
+  } ops[] = {{FileOp::Create, msg::kCannotCreateFile},   {FileOp::Open, msg::kCannotOpenFile},
+             {FileOp::Read, msg::kCannotReadFile},       {FileOp::Write, msg::kCannotWriteFile},
+             {FileOp::MakeFolder, msg::kCannotMakeFolder}, {FileOp::Delete, msg::kCannotDeleteFile},
+             {FileOp::Replace, msg::kCannotSaveFile},     {FileOp::List, msg::kCannotListFolder}};
+  for (const auto& c : ops) {
+    const std::wstring text = FileErrorText(FileError(c.op, path, ERROR_FILE_NOT_FOUND));
     const size_t newline = text.find(L'\n');
     ASSERT_NE(newline, std::wstring::npos) << Utf8(text);
     const std::wstring first = text.substr(0, newline);
     const std::wstring second = text.substr(newline + 1);
-    firstLines.insert(first);
 
-    EXPECT_NE(first.find(L"\"C:\\Фото\\list.ini\""), std::wstring::npos) << Utf8(text);
+    EXPECT_EQ(first, c.words.wide + std::wstring(L"\"C:\\Фото\\list.ini\".")) << Utf8(text);
     EXPECT_EQ(second.find(L'\n'), std::wstring::npos) << "two lines: " << Utf8(text);
-    const size_t code = second.find(L"(код ошибки 2)");
+    const size_t code = second.find(msg::kErrorCode.wide + std::wstring(L"2)"));
     ASSERT_NE(code, std::wstring::npos) << Utf8(text);
     EXPECT_GT(code, 0u) << "the system's reason comes first: " << Utf8(text);
   }
-  EXPECT_EQ(firstLines.size(), std::size(ops)) << "each operation has a line of its own";
-  const std::wstring open = FileErrorText(FileError(FileOp::Open, path, 2));
-  EXPECT_EQ(open.rfind(L"Не удаётся открыть файл \"C:\\Фото\\list.ini\".\n", 0), 0u) << Utf8(open);
 }
 
 TEST(FileErrorTextTest, AnUnknownCodeStillShowsItsNumber) {
   const std::wstring text = FileErrorText(FileError(FileOp::Write, "C:\\a", 0x2FFFFFFF));
-  EXPECT_NE(text.find(L"(код ошибки " + std::to_wstring(0x2FFFFFFFu) + L")"), std::wstring::npos) << Utf8(text);
+  EXPECT_NE(text.find(msg::kErrorCode.wide + std::to_wstring(0x2FFFFFFFu) + L")"), std::wstring::npos) << Utf8(text);
 }
 
 // True when a visible icon static inside the box holds an icon.

@@ -64,6 +64,8 @@ class FakeUi : public Ui {
   void StayResponsive() override { ++stayResponsiveCalls; }
   void BlockShutdown(const std::string& reason) override { shutdownCalls.push_back("block " + reason); }
   void UnblockShutdown() override { shutdownCalls.push_back("unblock"); }
+  // Only the windows ask, and the logic has none.
+  bool HighContrast() override { return false; }
 };
 
 // The window's lock-state controls as plain values.

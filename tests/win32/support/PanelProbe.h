@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -59,6 +60,56 @@ class ClientImage {
   ScopedGdiObject<HBITMAP> bitmap_;
   const DWORD* bits_ = nullptr;
   HDC dc_ = nullptr;
+};
+
+// Pixels of the window's client area as they stand on the screen now: what
+// its last paint left there.
+class ScreenImage {
+ public:
+  explicit ScreenImage(HWND hwnd) {
+    ::GetClientRect(hwnd, &rect_);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = Width();
+    info.bmiHeader.biHeight = -Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bits_ = static_cast<const DWORD*>(bits);
+    HDC memory = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(memory, bitmap_.Get());
+    {
+      ScopedGetDC window(hwnd);
+      ::BitBlt(memory, 0, 0, Width(), Height(), window.Get(), 0, 0, SRCCOPY);
+    }
+    ::GdiFlush();
+    ::SelectObject(memory, previous);
+    ::DeleteDC(memory);
+  }
+  ScreenImage(const ScreenImage&) = delete;
+  ScreenImage& operator=(const ScreenImage&) = delete;
+
+  int Width() const { return rect_.right - rect_.left; }
+  int Height() const { return rect_.bottom - rect_.top; }
+  COLORREF At(int x, int y) const {
+    const DWORD pixel = bits_[y * Width() + x];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+  }
+  // How many pixels of `area` have exactly `colour`.
+  int Count(const RECT& area, COLORREF colour) const {
+    int count = 0;
+    for (int y = std::max(0L, area.top); y < std::min<long>(Height(), area.bottom); ++y) {
+      for (int x = std::max(0L, area.left); x < std::min<long>(Width(), area.right); ++x) count += At(x, y) == colour;
+    }
+    return count;
+  }
+
+ private:
+  RECT rect_{};
+  ScopedGdiObject<HBITMAP> bitmap_;
+  const DWORD* bits_ = nullptr;
 };
 
 // A pixel of the window as it stands on the screen now.

@@ -1,0 +1,217 @@
+// The main window moved to a monitor of another density: WM_DPICHANGED builds
+// every size again from the window description, as a start at that density
+// would have built it, and a move back gives the start's sizes again. Wine
+// sends no WM_DPICHANGED, so the test sends it as Windows does, with the
+// rectangle that gives the window the client area of a start at 144 dpi
+// (846 x 558) in its frame.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/DesignChecks.h"
+#include "support/FormHarness.h"
+#include "support/PanelProbe.h"
+#include "support/Text.h"
+
+namespace {
+
+LOGFONTW FontOf(HWND hwnd) {
+  LOGFONTW font{};
+  auto handle = reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  ::GetObjectW(handle, sizeof font, &font);
+  return font;
+}
+
+std::string Describe(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
+         std::to_string(r.bottom - r.top);
+}
+
+std::string Describe(SIZE size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
+
+namespace expected = design::main_window;
+
+// Each control at one density: its place in its parent, its font's character
+// height, and the width of its bevel rings (0: none).
+struct Scaled {
+  long left, top, width, height;
+  long fontHeight;
+  int bevel;
+};
+
+Scaled At96(const char* name) {
+  const expected::Control& control = expected::ControlNamed(name);
+  const int bevel = control.kind == expected::Kind::Button ? expected::kButtonFrame.width
+                    : control.kind == expected::Kind::Bar  ? expected::kBarFrame.width
+                                                           : 0;
+  return {control.box.left, control.box.top, control.box.width, control.box.height, control.font.pixels, bevel};
+}
+
+// At 144 dpi each figure of the design is half as large again, rounded as
+// Windows rounds (MulDiv: halves away from zero).
+struct ControlCase {
+  ControlId id;
+  const char* name;
+  Scaled at144;
+};
+const ControlCase kControls[] = {
+    {ControlId::ListBox1, "ListBox1", {6, 6, 846, 495, 20, 0}},
+    {ControlId::Panel1, "Panel1", {-144, 510, 996, 50, 17, 2}},
+    {ControlId::Panel6, "Panel6", {168, 6, 120, 38, 17, 3}},
+    {ControlId::Panel7, "Panel7", {300, 6, 120, 38, 17, 3}},
+    {ControlId::Panel9, "Panel9", {447, 6, 120, 38, 17, 3}},
+    {ControlId::Panel5, "Panel5", {594, 6, 120, 38, 17, 3}},
+    {ControlId::Panel8, "Panel8", {726, 6, 120, 38, 17, 3}},
+    {ControlId::Panel4, "Panel4", {858, 6, 120, 38, 17, 3}},
+    {ControlId::Panel2, "Panel2", {6, 510, 846, 50, 20, 2}},
+    {ControlId::Edit1, "Edit1", {6, 6, 686, 36, 20, 0}},
+    {ControlId::Panel3, "Panel3", {702, 6, 135, 38, 20, 3}},
+};
+
+struct Density {
+  int dpi;
+  SIZE client;
+  int itemHeight;
+  long passwordFontHeight;  // once the prompt has gone
+};
+const Density k96{96,
+                  {expected::kClientSize.width, expected::kClientSize.height},
+                  expected::kListItemHeight,
+                  expected::kPasswordFont.pixels};
+const Density k144{144, {846, 558}, 24, 36};
+
+// The widest line of the list box in the font it draws with.
+int WidestLineInItsFont(HWND list, const std::vector<std::wstring>& lines) {
+  ScopedGetDC dc(list);
+  ScopedSelect font(dc.Get(), reinterpret_cast<HFONT>(::SendMessageW(list, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (const std::wstring& line : lines) {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc.Get(), line.c_str(), static_cast<int>(line.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  return widest;
+}
+
+class Form1Dpi : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (harness.Form().Dpi() != 96) GTEST_SKIP() << "the figures are those of a start at 96 dpi";
+    ::GetWindowRect(harness.Window(), &startRect);
+    startMinimum = MinimumSize();
+  }
+
+  SIZE MinimumSize() {
+    MINMAXINFO info{};
+    ::SendMessageW(harness.Window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return SIZE{info.ptMinTrackSize.x, info.ptMinTrackSize.y};
+  }
+
+  // The window's rectangle, where it stands, that holds `client` in its frame.
+  RECT RectHolding(SIZE client) {
+    RECT window{}, inside{};
+    ::GetWindowRect(harness.Window(), &window);
+    ::GetClientRect(harness.Window(), &inside);
+    return RECT{window.left, window.top, window.right - inside.right + client.cx,
+                window.bottom - inside.bottom + client.cy};
+  }
+
+  // Shrunk as far as it goes, the window holds the client area of a start at
+  // its density, whatever its frame.
+  void ExpectSmallestWindowHolds(SIZE client) {
+    RECT before{};
+    ::GetWindowRect(harness.Window(), &before);
+    ::SetWindowPos(harness.Window(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    harness.Pump();
+    EXPECT_EQ(Describe(ClientSize(harness.Window())), Describe(client)) << "the smallest window";
+    ::SetWindowPos(harness.Window(), nullptr, before.left, before.top, before.right - before.left,
+                   before.bottom - before.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    harness.Pump();
+  }
+
+  void ChangeDpi(int dpi, RECT suggested) {
+    ::SendMessageW(harness.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    harness.Pump();
+    RECT now{};
+    ::GetWindowRect(harness.Window(), &now);
+    EXPECT_EQ(Describe(now), Describe(suggested)) << "the window takes the suggested rectangle";
+  }
+
+  void ExpectBuiltAt(const Density& density, bool promptGone) {
+    SCOPED_TRACE(std::to_string(density.dpi) + " dpi");
+    TForm1& form = harness.Form();
+    EXPECT_EQ(form.Dpi(), density.dpi);
+    EXPECT_EQ(Describe(ClientSize(harness.Window())), Describe(density.client));
+    for (const ControlCase& c : kControls) {
+      SCOPED_TRACE(c.name);
+      const Scaled want = density.dpi == 96 ? At96(c.name) : c.at144;
+      HWND control = harness.Control(c.id);
+      EXPECT_EQ(Describe(RectInParent(control)),
+                Describe(RECT{want.left, want.top, want.left + want.width,
+                              want.top + want.height}));
+      const long fontHeight =
+          c.id == ControlId::Edit1 && promptGone ? density.passwordFontHeight : want.fontHeight;
+      EXPECT_EQ(FontOf(control).lfHeight, -fontHeight);
+      if (want.bevel > 0) {
+        // Every ring is light at its top left; inside them the face begins.
+        const panel_probe::ClientImage image(control);
+        const int rings = c.id == ControlId::Panel1 || c.id == ControlId::Panel2 ? 1 : 2;
+        const int inside = rings * want.bevel;
+        EXPECT_EQ(image.At(inside - 1, inside - 1), ::GetSysColor(COLOR_BTNHIGHLIGHT)) << "last ring pixel";
+        EXPECT_EQ(image.At(inside, inside), image.At(inside + 1, inside + 1)) << "the face begins";
+        EXPECT_NE(image.At(inside, inside), ::GetSysColor(COLOR_BTNHIGHLIGHT)) << "the face begins";
+      }
+    }
+    EXPECT_EQ(::SendMessageW(harness.Control(ControlId::ListBox1), LB_GETITEMHEIGHT, 0, 0), density.itemHeight);
+  }
+
+  FormHarness harness;
+  RECT startRect{};
+  SIZE startMinimum{};
+};
+
+TEST_F(Form1Dpi, AChangeTo144GivesTheSizesOfAStartAt144AndBackTo96ThoseOfTheStart) {
+  ExpectBuiltAt(k96, false);
+
+  ChangeDpi(144, RectHolding(k144.client));
+  ExpectBuiltAt(k144, false);
+  ExpectSmallestWindowHolds(k144.client);
+  harness.FirePromptTimer();
+  EXPECT_EQ(FontOf(harness.Control(ControlId::Edit1)).lfHeight, -k144.passwordFontHeight)
+      << "the password field's font of the new density once the prompt goes";
+
+  ChangeDpi(96, startRect);
+  ExpectBuiltAt(k96, true);
+  EXPECT_EQ(Describe(MinimumSize()), Describe(startMinimum));
+  ExpectSmallestWindowHolds(k96.client);
+}
+
+TEST_F(Form1Dpi, TheListScrollsAsFarAsItsWidestEntryInTheFontOfTheNewDensity) {
+  harness.Unlock("secret7");
+  harness.Folder().MakeFolder(L"Photos");
+  harness.Folder().MakeFolder(L"A folder with a longer name");
+  harness.Folder().WriteFile(L"Notes, the longest name of the three entries by far.txt", "x");
+  harness.Drop({harness.Folder() / L"Photos"});
+  harness.Drop({harness.Folder() / L"A folder with a longer name"});
+  HWND list = harness.Control(ControlId::ListBox1);
+  auto extent = [&] { return static_cast<int>(::SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)); };
+  const int startExtent = extent();
+  ASSERT_EQ(startExtent, WidestLineInItsFont(list, harness.ListLines()) + 10);
+
+  ChangeDpi(144, RectHolding(k144.client));
+  EXPECT_EQ(extent(), WidestLineInItsFont(list, harness.ListLines()) + 10);
+  EXPECT_GT(extent(), startExtent);
+  // An entry added now is measured in the new font too.
+  harness.Drop({harness.Folder() / L"Notes, the longest name of the three entries by far.txt"});
+  ASSERT_EQ(harness.ListLines().size(), 3u);
+  EXPECT_EQ(extent(), WidestLineInItsFont(list, harness.ListLines()) + 10);
+
+  ChangeDpi(96, startRect);
+  EXPECT_EQ(extent(), WidestLineInItsFont(list, harness.ListLines()) + 10);
+}
+
+}  // namespace
