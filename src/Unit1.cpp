@@ -12,15 +12,11 @@
 #include "app/CommandDispatch.h"
 #include "app/EventBoundary.h"
 #include "app/KeyRouter.h"
-#include "attributes/HideShow.h"
-#include "attributes/Undo.h"
 #include "gate/PasswordLimit.h"
-#include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
 #include "list/ListWidth.h"
 #include "list/SessionEnd.h"
-#include "open/OpenEntry.h"
 #include "res/resource.h"
 #include "texts/Texts.h"
 #include "toolkit/Brushes.h"
@@ -30,6 +26,7 @@
 #include "toolkit/ObjectWindow.h"
 #include "toolkit/SystemColours.h"
 #include "win32/Cp1251.h"
+#include "win32/PasswordFieldText.h"
 #include "win32/ProcessPaths.h"
 #include "win32/ShellNameText.h"
 
@@ -195,29 +192,9 @@ void TForm1::NameStandardControls() {
 }
 
 ButtonPanel::Events TForm1::ButtonEvents(ControlId id) {
-  // The buttons of the design have events of their own names. Panel3Click
-  // is the unlock itself, so its button runs it through the command table as
-  // any other button does; a button without named events gets the same three
-  // behaviours.
-  switch (id) {
-    case ControlId::Panel3:
-      return {[this] { ClickButton(ControlId::Panel3); }, [this] { Panel3MouseDown(); }, [this] { Panel3MouseUp(); }};
-    case ControlId::Panel4:
-      return {[this] { Panel4Click(); }, [this] { Panel4MouseDown(); }, [this] { Panel4MouseUp(); }};
-    case ControlId::Panel5:
-      return {[this] { Panel5Click(); }, [this] { Panel5MouseDown(); }, [this] { Panel5MouseUp(); }};
-    case ControlId::Panel6:
-      return {[this] { Panel6Click(); }, [this] { Panel6MouseDown(); }, [this] { Panel6MouseUp(); }};
-    case ControlId::Panel7:
-      return {[this] { Panel7Click(); }, [this] { Panel7MouseDown(); }, [this] { Panel7MouseUp(); }};
-    case ControlId::Panel8:
-      return {[this] { Panel8Click(); }, [this] { Panel8MouseDown(); }, [this] { Panel8MouseUp(); }};
-    case ControlId::Panel9:
-      return {[this] { Panel9Click(); }, [this] { Panel9MouseDown(); }, [this] { Panel9MouseUp(); }};
-    default:
-      return {[this, id] { ClickButton(id); }, [this, id] { SetPressedLook(id, true); },
-              [this, id] { SetPressedLook(id, false); }};
-  }
+  // A click runs the button's command from the command table, the unlock
+  // (Panel3Click) included.
+  return {[this, id] { ClickButton(id); }, [this, id] { Panel4MouseDown(id); }, [this, id] { Panel4MouseUp(id); }};
 }
 
 HFONT TForm1::FontFor(FontRole role) const { return fonts_[static_cast<size_t>(role)].Get(); }
@@ -370,25 +347,20 @@ void TForm1::OnMinMaxInfo(MINMAXINFO& info) const {
 }
 
 void TForm1::OnPasswordChanged() {
-  // The password file holds Windows-1251 bytes: a character outside that
-  // code page (typed, composed or pasted) would be stored as '?', and then any
-  // other such character would open the list too. The field refuses them.
+  // Until the timer fires the field is read-only and holds the prompt, which
+  // no unlock reads and the timer clears.
+  if (!timerFired_) return;
+  // The edit reports every change of its text here, whoever made it: keys,
+  // a paste, or another program's WM_SETTEXT or WM_CHAR, which pass neither
+  // the key router nor the edit's length limit.
   HWND edit = At(ControlId::Edit1).hwnd;
   const std::wstring text = WindowTextOf(edit);
-  std::wstring kept;
   DWORD caret = 0;
   ::SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-  DWORD keptCaret = caret;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (NarrowExact(std::wstring_view(&text[i], 1))) {
-      kept.push_back(text[i]);
-    } else if (i < caret) {
-      --keptCaret;
-    }
-  }
-  if (kept.size() == text.size()) return;
-  ::SetWindowTextW(edit, kept.c_str());
-  ::SendMessageW(edit, EM_SETSEL, keptCaret, keptCaret);
+  const KeptPasswordText kept = KeepTypablePassword(text, caret);
+  if (kept.text.size() == text.size()) return;
+  ::SetWindowTextW(edit, kept.text.c_str());
+  ::SendMessageW(edit, EM_SETSEL, kept.caret, kept.caret);
   // A beep tells the user the key did nothing; its result is of no interest.
   ::MessageBeep(MB_OK);
 }
@@ -571,59 +543,27 @@ void TForm1::WMDropFiles(HDROP drop) {
 }
 
 void TForm1::RunCommand(CommandId command) {
-  DispatchCommand(windowState_, command, *this, [this](auto&& handler) { return Guarded(handler); });
+  CommandContext context{state_, *platform_, *this, *this};
+  DispatchCommand(
+      windowState_, command, [&context](CommandHandler handler) { handler(context); },
+      [this](auto&& command) { return Guarded(command); });
 }
 
 void TForm1::ClickButton(ControlId button) {
   if (const std::optional<CommandId> command = CommandOfButton(button)) RunCommand(*command);
 }
 
-void TForm1::Panel3Click() { Unlock(state_, *platform_, *this); }
-void TForm1::Panel4Click() { ClickButton(ControlId::Panel4); }
-void TForm1::Panel5Click() { ClickButton(ControlId::Panel5); }
-void TForm1::Panel6Click() { ClickButton(ControlId::Panel6); }
-void TForm1::Panel7Click() { ClickButton(ControlId::Panel7); }
-void TForm1::Panel8Click() { ClickButton(ControlId::Panel8); }
-void TForm1::Panel9Click() { ClickButton(ControlId::Panel9); }
+void TForm1::Panel4MouseDown(ControlId sender) { At(sender).panel->SetInner(BevelKind::Lowered); }
+void TForm1::Panel4MouseUp(ControlId sender) { At(sender).panel->SetInner(BevelKind::Space); }
 
-void TForm1::SetPressedLook(ControlId button, bool pressed) {
-  At(button).panel->SetInner(pressed ? BevelKind::Lowered : BevelKind::Space);
-}
-void TForm1::Panel3MouseDown() { SetPressedLook(ControlId::Panel3, true); }
-void TForm1::Panel4MouseDown() { SetPressedLook(ControlId::Panel4, true); }
-void TForm1::Panel5MouseDown() { SetPressedLook(ControlId::Panel5, true); }
-void TForm1::Panel6MouseDown() { SetPressedLook(ControlId::Panel6, true); }
-void TForm1::Panel7MouseDown() { SetPressedLook(ControlId::Panel7, true); }
-void TForm1::Panel8MouseDown() { SetPressedLook(ControlId::Panel8, true); }
-void TForm1::Panel9MouseDown() { SetPressedLook(ControlId::Panel9, true); }
-void TForm1::Panel3MouseUp() { SetPressedLook(ControlId::Panel3, false); }
-void TForm1::Panel4MouseUp() { SetPressedLook(ControlId::Panel4, false); }
-void TForm1::Panel5MouseUp() { SetPressedLook(ControlId::Panel5, false); }
-void TForm1::Panel6MouseUp() { SetPressedLook(ControlId::Panel6, false); }
-void TForm1::Panel7MouseUp() { SetPressedLook(ControlId::Panel7, false); }
-void TForm1::Panel8MouseUp() { SetPressedLook(ControlId::Panel8, false); }
-void TForm1::Panel9MouseUp() { SetPressedLook(ControlId::Panel9, false); }
-
-void TForm1::mmopClick() { AddFolder(state_, *platform_); }
-void TForm1::mmofClick() { AddFiles(state_, *platform_); }
-void TForm1::mmcClick() { HideSelected(state_, *platform_); }
-void TForm1::mmpClick() { ShowSelected(state_, *platform_); }
-void TForm1::mmvClick() {
+void TForm1::RequestClose() {
   // Exactly as the close box, once this command has left the event
   // boundary: FormClose decides. A queue too full to take it loses the
   // request as it would lose the click.
   ::PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
-void TForm1::mmsClick() { SaveListCommand(state_, *platform_); }
-void TForm1::mmuClick() { DeleteSelected(state_, *platform_); }
-void TForm1::mmuvClick() { DeleteAll(state_, *platform_); }
-void TForm1::mmoClick() { UndoChanges(state_, *platform_); }
-void TForm1::mmiClick() { ChangePassword(state_, *platform_, *this); }
-void TForm1::mmc3Click() { TForm2::ShowModal(instance_, hwnd_, platform_->ui); }
-void TForm1::mmb1Click() { OpenSelectedFile(*platform_); }
-void TForm1::mmn1Click() { OpenContainingFolder(*platform_); }
-void TForm1::mmm1Click() { OpenSelectedFolder(*platform_); }
-void TForm1::OpenSelected() { ::OpenSelected(*platform_); }
+
+void TForm1::ShowHelp() { TForm2::ShowModal(instance_, hwnd_, platform_->ui); }
 
 std::string TForm1::PasswordText() {
   // The field holds only characters that Windows-1251 has (OnPasswordChanged).

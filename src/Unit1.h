@@ -10,7 +10,7 @@
 
 #include "Form1Description.h"
 #include "app/CommandTable.h"
-#include "app/Form1Handlers.h"
+#include "app/Form1Commands.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
 #include "state/ProgramState.h"
@@ -26,10 +26,10 @@
 
 // The main window: the list view, the entry panel with the password field,
 // the command button bar and the main menu, built from the window
-// description. It owns the program state; every handler is a thin call into
-// the logic. Keys, menu items and buttons find their command in the command
-// table, and RunCommand runs it inside the event boundary.
-class TForm1 : public LockView, public Form1Handlers {
+// description. It owns the program state. Keys, menu items and buttons find
+// their command in the command table, and RunCommand runs its handler inside
+// the event boundary.
+class TForm1 : public LockView, public WindowActions {
  public:
   static constexpr UINT_PTR kTimer1 = 1;
   static constexpr UINT kTimer1Interval = 3000;
@@ -74,45 +74,13 @@ class TForm1 : public LockView, public Form1Handlers {
   bool FormShortCut(WORD virtualKey);
   void WMDropFiles(HDROP drop);
 
-  // The command handlers, each run by RunCommand for its row of the command
-  // table.
-  void Panel3Click() override;
-  void mmopClick() override;
-  void mmofClick() override;
-  void mmcClick() override;
-  void mmpClick() override;
-  void mmvClick() override;
-  void mmsClick() override;
-  void mmuClick() override;
-  void mmuvClick() override;
-  void mmoClick() override;
-  void mmiClick() override;
-  void mmc3Click() override;
-  void mmb1Click() override;
-  void mmn1Click() override;
-  void mmm1Click() override;
+  // The pressed look of every command button, the one pair of mouse events
+  // that all of them share: `sender` is the button the mouse went down on.
+  void Panel4MouseDown(ControlId sender);
+  void Panel4MouseUp(ControlId sender);
 
-  // The command buttons' own events. Panel3Click is the unlock itself, above.
-  void Panel4Click();
-  void Panel5Click();
-  void Panel6Click();
-  void Panel7Click();
-  void Panel8Click();
-  void Panel9Click();
-  void Panel3MouseDown();
-  void Panel4MouseDown();
-  void Panel5MouseDown();
-  void Panel6MouseDown();
-  void Panel7MouseDown();
-  void Panel8MouseDown();
-  void Panel9MouseDown();
-  void Panel3MouseUp();
-  void Panel4MouseUp();
-  void Panel5MouseUp();
-  void Panel6MouseUp();
-  void Panel7MouseUp();
-  void Panel8MouseUp();
-  void Panel9MouseUp();
+  void RequestClose() override;
+  void ShowHelp() override;
 
   std::string PasswordText() override;
   bool PasswordFieldReady() override;
@@ -169,9 +137,6 @@ class TForm1 : public LockView, public Form1Handlers {
   bool ButtonActsNow(ControlId button) const;
   void MoveFocusByTab(bool backwards);
   void SetLockedMenusEnabled(bool enabled);
-  void SetPressedLook(ControlId button, bool pressed);
-  void OpenSelected() override;
-
   // In high contrast every control takes the system's colours.
   void ApplyColourScheme(bool highContrast);
   // After a change of the system's settings or colours: asks for the mode

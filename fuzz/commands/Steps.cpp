@@ -8,14 +8,14 @@
 #include "app/CommandDispatch.h"
 #include "app/CommandTable.h"
 #include "app/EventBoundary.h"
-#include "app/Form1Handlers.h"
+#include "app/Form1Commands.h"
 #include "app/KeyRouter.h"
 #include "attributes/HideShow.h"
+#include "attributes/Undo.h"
 #include "gate/Unlock.h"
 #include "list/AddRemove.h"
 #include "list/ListFile.h"
 #include "list/SessionEnd.h"
-#include "attributes/Undo.h"
 #include "open/OpenEntry.h"
 #include "platform/FileError.h"
 
@@ -132,40 +132,16 @@ void CloseAndStartAgain(CommandWorld& world, StepRecord& record) {
   record.restarted = true;
 }
 
-// The main window's handlers, each running its command's function on the fakes
-// and noting that it was reached.
-class SessionHandlers final : public Form1Handlers {
+// What only the window can do: the close is the program's end and a new
+// start on the same disk; the help window is text, nothing else.
+class SessionWindow final : public WindowActions {
  public:
-  SessionHandlers(CommandWorld& world, StepRecord& record)
-      : world_(world), state_(world.state), platform_(world.platform), record_(record) {}
-
-  void Panel3Click() override { Reached([&] { Unlock(state_, platform_, world_.lock); }); }
-  void mmopClick() override { Reached([&] { AddFolder(state_, platform_); }); }
-  void mmofClick() override { Reached([&] { AddFiles(state_, platform_); }); }
-  void mmcClick() override { Reached([&] { HideSelected(state_, platform_); }); }
-  void mmpClick() override { Reached([&] { ShowSelected(state_, platform_); }); }
-  void mmvClick() override { Reached([&] { CloseAndStartAgain(world_, record_); }); }
-  void mmsClick() override { Reached([&] { SaveListCommand(state_, platform_); }); }
-  void mmuClick() override { Reached([&] { DeleteSelected(state_, platform_); }); }
-  void mmuvClick() override { Reached([&] { DeleteAll(state_, platform_); }); }
-  void mmoClick() override { Reached([&] { UndoChanges(state_, platform_); }); }
-  void mmiClick() override { Reached([&] { ChangePassword(state_, platform_, world_.lock); }); }
-  void mmc3Click() override { Reached([] {}); }  // the help window: text, nothing else
-  void OpenSelected() override { Reached([&] { ::OpenSelected(platform_); }); }
-  void mmb1Click() override { Reached([&] { OpenSelectedFile(platform_); }); }
-  void mmn1Click() override { Reached([&] { OpenContainingFolder(platform_); }); }
-  void mmm1Click() override { Reached([&] { OpenSelectedFolder(platform_); }); }
+  SessionWindow(CommandWorld& world, StepRecord& record) : world_(world), record_(record) {}
+  void RequestClose() override { CloseAndStartAgain(world_, record_); }
+  void ShowHelp() override {}
 
  private:
-  template <class Command>
-  void Reached(Command command) {
-    record_.reachedHandler = true;
-    command();
-  }
-
   CommandWorld& world_;
-  ProgramState& state_;
-  Platform& platform_;
   StepRecord& record_;
 };
 
@@ -198,11 +174,16 @@ StepRecord RunCommand(CommandWorld& world, CommandId command, StepRecord record 
   record.kind = KindOf(command);
   record.command = command;
   if (command == CommandId::Unlock) record.typed = world.lock.password;
-  SessionHandlers handlers(world, record);
+  SessionWindow window(world, record);
+  CommandContext context{world.state, world.platform, world.lock, window};
   const WindowState state = world.lock.locked ? WindowState::Locked : WindowState::Open;
-  const CommandRun run = DispatchCommand(state, command, handlers, [&](auto&& handler) {
-    return RunWindowCommand(world.state, world.platform, world.lock, handler);
-  });
+  const CommandRun run = DispatchCommand(
+      state, command,
+      [&](CommandHandler handler) {
+        record.reachedHandler = true;
+        handler(context);
+      },
+      [&](auto&& command) { return RunWindowCommand(world.state, world.platform, world.lock, command); });
   record.failed = run == CommandRun::Failed;
   return record;
 }

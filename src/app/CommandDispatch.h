@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/CommandTable.h"
-#include "app/Form1Handlers.h"
 
 enum class CommandRun {
   Refused,    // not in this state: nothing was done
@@ -16,12 +15,13 @@ enum class CommandRun {
 // and nowhere else: a command acts only in the states of its row of the
 // command table. A refused command does nothing at all: `boundary` (which
 // runs what it is given and returns true when that ran to its end) is not
-// even entered, so no message, box or guard of the command shows.
-template <typename Boundary>
-CommandRun DispatchCommand(WindowState state, CommandId command, Form1Handlers& handlers, Boundary&& boundary) {
+// even entered, so no message, box or guard of the command shows. Inside it,
+// `run` is given the row's handler and calls it on what the command acts on.
+template <typename Run, typename Boundary>
+CommandRun DispatchCommand(WindowState state, CommandId command, Run&& run, Boundary&& boundary) {
   const CommandRow& row = RowOf(command);
   if (row.handler == nullptr || !ActsIn(row.acts, state)) return CommandRun::Refused;
   const CommandHandler handler = row.handler;
-  const bool completed = boundary([&handlers, handler] { (handlers.*handler)(); });
+  const bool completed = boundary([&run, handler] { run(handler); });
   return completed ? CommandRun::Completed : CommandRun::Failed;
 }

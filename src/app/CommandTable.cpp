@@ -6,10 +6,8 @@
 
 namespace {
 
-using H = Form1Handlers;
-
-constexpr KeyBindings Key(uint16_t virtualKey, ActsWhile acts) { return {KeyBinding{virtualKey, acts}, KeyBinding{}}; }
-constexpr KeyBindings kNoKey{};
+constexpr KeyBinding Key(uint16_t virtualKey, ActsWhile acts) { return {virtualKey, acts}; }
+constexpr KeyBinding kNoKey{};
 constexpr MenuItem kNoMenuItem{};
 constexpr std::optional<ControlId> kNoButton;
 
@@ -17,34 +15,33 @@ constexpr std::optional<ControlId> kNoButton;
 // no item has a shortcut key of its own. The buttons' captions and hints are
 // in the window description.
 constexpr CommandRow kCommands[] = {
-    // id, the states it acts in, handler, menu item, button, keys
-    {CommandId::Unlock, ActsWhile::Locked, &H::Panel3Click, kNoMenuItem, ControlId::Panel3,
+    // id, the states it acts in, handler, menu item, button, key
+    {CommandId::Unlock, ActsWhile::Locked, &Panel3Click, kNoMenuItem, ControlId::Panel3,
      Key(vk::kReturn, ActsWhile::Locked)},
-    {CommandId::AddFolder, ActsWhile::Open, &H::mmopClick, {MenuId::File, "mmop", kItemAddFolder}, kNoButton, kNoKey},
-    {CommandId::AddFiles, ActsWhile::Open, &H::mmofClick, {MenuId::File, "mmof", kItemAddFiles}, kNoButton, kNoKey},
-    {CommandId::Hide, ActsWhile::Open, &H::mmcClick, {MenuId::File, "mmc", kItemHide}, ControlId::Panel7,
+    {CommandId::AddFolder, ActsWhile::Open, &mmopClick, {MenuId::File, "mmop", kItemAddFolder}, kNoButton, kNoKey},
+    {CommandId::AddFiles, ActsWhile::Open, &mmofClick, {MenuId::File, "mmof", kItemAddFiles}, kNoButton, kNoKey},
+    {CommandId::Hide, ActsWhile::Open, &mmcClick, {MenuId::File, "mmc", kItemHide}, ControlId::Panel7,
      Key('X', ActsWhile::Open)},
-    {CommandId::Show, ActsWhile::Open, &H::mmpClick, {MenuId::File, "mmp", kItemShow}, ControlId::Panel6,
+    {CommandId::Show, ActsWhile::Open, &mmpClick, {MenuId::File, "mmp", kItemShow}, ControlId::Panel6,
      Key('Z', ActsWhile::Open)},
-    {CommandId::Exit, ActsWhile::Open, &H::mmvClick, {MenuId::File, "mmv", kItemExit}, kNoButton, kNoKey},
-    {CommandId::Save, ActsWhile::Open, &H::mmsClick, {MenuId::List, "mms", kItemSave}, ControlId::Panel4,
+    {CommandId::Exit, ActsWhile::Open, &mmvClick, {MenuId::File, "mmv", kItemExit}, kNoButton, kNoKey},
+    {CommandId::Save, ActsWhile::Open, &mmsClick, {MenuId::List, "mms", kItemSave}, ControlId::Panel4,
      Key(vk::kF5, ActsWhile::Open)},
-    {CommandId::DeleteSelected, ActsWhile::Open, &H::mmuClick, {MenuId::List, "mmu", kItemDeleteSelected},
+    {CommandId::DeleteSelected, ActsWhile::Open, &mmuClick, {MenuId::List, "mmu", kItemDeleteSelected},
      ControlId::Panel5, Key(vk::kDelete, ActsWhile::Open)},
-    {CommandId::DeleteAll, ActsWhile::Open, &H::mmuvClick, {MenuId::List, "mmuv", kItemDeleteAll}, kNoButton, kNoKey},
-    {CommandId::Undo, ActsWhile::Open, &H::mmoClick, {MenuId::List, "mmo", kItemUndo}, ControlId::Panel8,
-     kNoKey},
-    {CommandId::ChangePassword, ActsWhile::Open, &H::mmiClick, {MenuId::List, "mmi", kItemChangePassword}, kNoButton,
+    {CommandId::DeleteAll, ActsWhile::Open, &mmuvClick, {MenuId::List, "mmuv", kItemDeleteAll}, kNoButton, kNoKey},
+    {CommandId::Undo, ActsWhile::Open, &mmoClick, {MenuId::List, "mmo", kItemUndo}, ControlId::Panel8, kNoKey},
+    {CommandId::ChangePassword, ActsWhile::Open, &mmiClick, {MenuId::List, "mmi", kItemChangePassword}, kNoButton,
      kNoKey},
     // Help can be read before the list is opened.
-    {CommandId::Help, ActsWhile::Always, &H::mmc3Click, {MenuId::Bar, "mmc3", kItemHelp}, kNoButton, kNoKey},
-    {CommandId::OpenSelected, ActsWhile::Open, &H::OpenSelected, kNoMenuItem, ControlId::Panel9,
+    {CommandId::Help, ActsWhile::Always, &mmc3Click, {MenuId::Bar, "mmc3", kItemHelp}, kNoButton, kNoKey},
+    {CommandId::OpenSelected, ActsWhile::Open, &OpenSelected, kNoMenuItem, ControlId::Panel9,
      Key(vk::kReturn, ActsWhile::Open)},
-    {CommandId::OpenFile, ActsWhile::Open, &H::mmb1Click, {MenuId::Open, "mmb1", kItemOpenFile},
+    {CommandId::OpenFile, ActsWhile::Open, &mmb1Click, {MenuId::Open, "mmb1", kItemOpenFile},
      kNoButton, Key('B', ActsWhile::Open)},
-    {CommandId::OpenContainingFolder, ActsWhile::Open, &H::mmn1Click,
+    {CommandId::OpenContainingFolder, ActsWhile::Open, &mmn1Click,
      {MenuId::Open, "mmn1", kItemOpenContainingFolder}, kNoButton, Key('N', ActsWhile::Open)},
-    {CommandId::OpenFolder, ActsWhile::Open, &H::mmm1Click, {MenuId::Open, "mmm1", kItemOpenFolder, "N4"},
+    {CommandId::OpenFolder, ActsWhile::Open, &mmm1Click, {MenuId::Open, "mmm1", kItemOpenFolder, "N4"},
      kNoButton, Key('M', ActsWhile::Open)},
     // Space never reaches the password field and never opens the system menu.
     {CommandId::None, ActsWhile::Always, nullptr, kNoMenuItem, kNoButton, Key(vk::kSpace, ActsWhile::Always)},
@@ -64,12 +61,9 @@ static_assert(NoCommandHasTwoRows(), "a command has one row");
 // refused: the user would lose the key to nothing.
 constexpr bool NoKeyActsBeyondItsCommand() {
   for (const CommandRow& row : kCommands) {
-    if (row.handler == nullptr) continue;
-    for (const KeyBinding& key : row.keys) {
-      if (key.virtualKey == 0) continue;
-      for (WindowState state : {WindowState::Locked, WindowState::Open}) {
-        if (ActsIn(key.acts, state) && !ActsIn(row.acts, state)) return false;
-      }
+    if (row.id == CommandId::None || row.key.virtualKey == 0) continue;
+    for (WindowState state : {WindowState::Locked, WindowState::Open}) {
+      if (ActsIn(row.key.acts, state) && !ActsIn(row.acts, state)) return false;
     }
   }
   return true;

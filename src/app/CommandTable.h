@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 
 #include "app/ControlId.h"
-#include "app/Form1Handlers.h"
+#include "app/Form1Commands.h"
 
 // Every command of the main window, with the one handler that runs it and
-// every way to reach it: its menu item, its button and its keys. The key
+// every way to reach it: its menu item, its button and its key. The key
 // router, the menu and the buttons all find a command here, and nowhere else.
 
 enum class CommandId {
@@ -35,7 +34,7 @@ enum class CommandId {
 // The two states of the main window: locked while the entry panel shows.
 enum class WindowState { Locked, Open };
 
-// The states in which a command, or one of its keys, acts.
+// The states in which a command, or its key, acts.
 enum class ActsWhile { Locked, Open, Always };
 
 constexpr bool ActsIn(ActsWhile acts, WindowState state) {
@@ -55,7 +54,6 @@ struct KeyBinding {
   uint16_t virtualKey = 0;
   ActsWhile acts = ActsWhile::Always;
 };
-using KeyBindings = std::array<KeyBinding, 2>;
 
 namespace vk {
 inline constexpr uint16_t kReturn = 0x0D;
@@ -81,7 +79,7 @@ struct CommandRow {
   CommandHandler handler;  // null for None
   MenuItem menuItem;
   std::optional<ControlId> button;
-  KeyBindings keys;
+  KeyBinding key;
 };
 
 // In the order of the menus' items.

@@ -3,9 +3,7 @@
 KeyRoute RouteKey(uint16_t virtualKey, WindowState state) {
   if (virtualKey == 0) return {};
   for (const CommandRow& row : CommandTable()) {
-    for (const KeyBinding& key : row.keys) {
-      if (key.virtualKey == virtualKey && ActsIn(key.acts, state)) return KeyRoute{true, row.id};
-    }
+    if (row.key.virtualKey == virtualKey && ActsIn(row.key.acts, state)) return KeyRoute{true, row.id};
   }
   return {};
 }
