@@ -15,7 +15,6 @@
 #include "support/DesignChecks.h"
 #include "support/FormHarness.h"
 #include "support/PanelProbe.h"
-#include "support/Text.h"
 
 namespace {
 
