@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "win32/ScopedWin.h"
 #include "support/PanelProbe.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Hints.h"
+#include "win32/ScopedWin.h"
 
 using namespace panel_probe;
 
