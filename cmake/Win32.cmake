@@ -15,7 +15,7 @@ target_link_libraries(ombrix_win32 PUBLIC ombrix_logic comctl32 shell32 ole32 ol
 set(OMBRIX_RESOURCES ${CMAKE_SOURCE_DIR}/src/res/Ombrix.rc)
 # The resource compiler reads these too; a change to one must rebuild the resources.
 set_source_files_properties(${OMBRIX_RESOURCES} PROPERTIES OBJECT_DEPENDS
-  "${CMAKE_SOURCE_DIR}/src/res/Ombrix.manifest;${CMAKE_SOURCE_DIR}/src/res/Ombrix.ico;${CMAKE_SOURCE_DIR}/src/res/Help.ico")
+  "${CMAKE_SOURCE_DIR}/src/res/Ombrix.manifest;${CMAKE_SOURCE_DIR}/src/res/Ombrix.ico;${CMAKE_SOURCE_DIR}/src/res/Help.ico;${CMAKE_BINARY_DIR}/generated/res/Version.h")
 add_executable(Ombrix WIN32 src/Ombrix.cpp ${OMBRIX_RESOURCES})
 target_link_libraries(Ombrix PRIVATE ombrix_win32)
 if(MINGW)
@@ -64,6 +64,7 @@ if(EXISTS ${OMBRIX_GTEST_SOURCE}/CMakeLists.txt)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${OMBRIX_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set_target_properties(gtest gtest_main gmock gmock_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
   set(OMBRIX_GTEST_LIBS gtest gtest_main)
 else()
   find_package(GTest)
@@ -122,6 +123,12 @@ if(CMAKE_CROSSCOMPILING)
                                                    ${OMBRIX_WINE_DIR} $<TARGET_FILE:unreadable_item_test>)
   set_tests_properties(win32.unreadable_item_test PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK desktop TIMEOUT 300)
 endif()
+
+# The version resource of the exe itself, read back as Windows reads it, must
+# be the project's version.
+target_compile_definitions(resources_test PRIVATE OMBRIX_PROJECT_VERSION="${PROJECT_VERSION}"
+                                                  OMBRIX_EXE_PATH="$<TARGET_FILE:Ombrix>")
+add_dependencies(resources_test Ombrix)
 
 # The kill-while-saving test starts this console program beside itself: it
 # saves a large list forever, until the test kills it.

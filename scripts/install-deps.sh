@@ -8,6 +8,8 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick x11-utils
   locales
+  # scripts/release.sh
+  zip
   # libFuzzer for fuzz/, and the coverage tools for its corpus
   clang libclang-rt-14-dev llvm
 )

@@ -26,6 +26,7 @@
 #include "toolkit/ObjectWindow.h"
 #include "toolkit/SystemColours.h"
 #include "win32/Cp1251.h"
+#include "win32/PasswordFieldText.h"
 #include "win32/ProcessPaths.h"
 #include "win32/ShellNameText.h"
 
@@ -346,25 +347,20 @@ void TForm1::OnMinMaxInfo(MINMAXINFO& info) const {
 }
 
 void TForm1::OnPasswordChanged() {
-  // The password file holds Windows-1251 bytes: a character outside that
-  // code page (typed, composed or pasted) would be stored as '?', and then any
-  // other such character would open the list too. The field refuses them.
+  // Until the timer fires the field is read-only and holds the prompt, which
+  // no unlock reads and the timer clears.
+  if (!timerFired_) return;
+  // The edit reports every change of its text here, whoever made it: keys,
+  // a paste, or another program's WM_SETTEXT or WM_CHAR, which pass neither
+  // the key router nor the edit's length limit.
   HWND edit = At(ControlId::Edit1).hwnd;
   const std::wstring text = WindowTextOf(edit);
-  std::wstring kept;
   DWORD caret = 0;
   ::SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-  DWORD keptCaret = caret;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (NarrowExact(std::wstring_view(&text[i], 1))) {
-      kept.push_back(text[i]);
-    } else if (i < caret) {
-      --keptCaret;
-    }
-  }
-  if (kept.size() == text.size()) return;
-  ::SetWindowTextW(edit, kept.c_str());
-  ::SendMessageW(edit, EM_SETSEL, keptCaret, keptCaret);
+  const KeptPasswordText kept = KeepTypablePassword(text, caret);
+  if (kept.text.size() == text.size()) return;
+  ::SetWindowTextW(edit, kept.text.c_str());
+  ::SendMessageW(edit, EM_SETSEL, kept.caret, kept.caret);
   // A beep tells the user the key did nothing; its result is of no interest.
   ::MessageBeep(MB_OK);
 }

@@ -268,4 +268,38 @@ TEST(Form1Lock, NothingPostedToTheLockedWindowActsButHelp) {
   }
 }
 
+// The close box is not refused while locked, and it needs not be: the locked
+// window holds no list, so the close writes nothing. The one save it may
+// still owe is that of a list emptied and then locked by a password change,
+// whose file that change already deleted.
+TEST(Form1Lock, TheCloseBoxOnTheLockedWindowClosesItAndWritesNothing) {
+  struct Case {
+    const char* label;
+    std::function<void(LockedWindow&)> lock;
+  };
+  const std::vector<Case> cases{
+      {"before any password", [](LockedWindow& w) { w.Harness().FirePromptTimer(); }},
+      {"after a wrong password", [](LockedWindow& w) { w.Harness().Unlock("wrong1"); }},
+      {"after a password change of an emptied list",
+       [](LockedWindow& w) {
+         w.Harness().Unlock("secret7");
+         HMENU list = ::GetSubMenu(::GetMenu(w.Harness().Window()), 1);
+         w.Harness().MenuCommand(::GetMenuItemID(list, 2));  // Удалить всё
+         w.Harness().MenuCommand(::GetMenuItemID(list, 4));  // Изменить пароль
+         ASSERT_TRUE(::IsWindowVisible(w.Harness().Control(ControlId::Panel2)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    LockedWindow w;
+    c.lock(w);
+    w.PostEverything();
+    w.Harness().Pump();
+    const DiskState locked = w.Disk();
+    w.Harness().Close();
+    EXPECT_FALSE(w.Harness().Form().Exists());
+    EXPECT_TRUE(w.Disk() == locked) << "locked:\n" << Describe(locked) << "closed:\n" << Describe(w.Disk());
+  }
+}
+
 }  // namespace

@@ -199,6 +199,81 @@ TEST_F(Form1Password, FieldRefusesCharactersThatTheFileCannotHold) {
   EXPECT_EQ(Field(), L"axyzbЖ");
 }
 
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+  ASSERT_TRUE(::OpenClipboard(owner));
+  ::EmptyClipboard();
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  ASSERT_NE(memory, nullptr);
+  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(::GlobalLock(memory)));
+  ::GlobalUnlock(memory);
+  ASSERT_NE(::SetClipboardData(CF_UNICODETEXT, memory), nullptr);  // the clipboard owns it now
+  ::CloseClipboard();
+}
+
+// Whatever puts a text into the field, another program included, the field
+// keeps only what can be typed back: no space, no control character, nothing
+// outside Windows-1251, at most 100 characters. The unlock then stores
+// exactly that, and that is what opens the list next time.
+TEST(Form1PasswordField, KeepsItsRulesWhateverPutsTheTextThere) {
+  enum Route { SetText, PostedChars, Paste, ReplaceSelection };
+  struct Case {
+    const char* label;
+    Route route;
+    std::wstring text;
+    std::wstring kept;
+  };
+  const std::wstring longText(100000, L'q');
+  const std::vector<Case> cases{
+      {"three spaces set", SetText, L"   ", L""},
+      {"spaces set between letters", SetText, L"a b c", L"abc"},
+      {"100,000 characters set", SetText, longText, std::wstring(100, L'q')},
+      {"a tab, a line break and a CJK character set", SetText, L"пар\tоль\r\nЖ\x65E5", L"парольЖ"},
+      {"characters posted", PostedChars, L"x y\x00E9z", L"xyz"},
+      {"pasted", Paste, L"1 2\t3", L"123"},
+      {"put in place of the selection", ReplaceSelection, L" z ", L"z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FormHarness harness;
+    HWND edit = harness.Control(ControlId::Edit1);
+    harness.FirePromptTimer();
+    switch (c.route) {
+      case SetText:
+        ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.text.c_str()));
+        break;
+      case PostedChars:
+        for (wchar_t character : c.text) ::PostMessageW(edit, WM_CHAR, character, 1);
+        break;
+      case Paste:
+        PutOnClipboard(harness.Window(), c.text);
+        ::SendMessageW(edit, WM_PASTE, 0, 0);
+        break;
+      case ReplaceSelection:
+        ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.text.c_str()));
+        break;
+    }
+    harness.Pump();
+    const std::wstring field = WindowText(edit);
+    EXPECT_TRUE(field == c.kept) << field.size() << " characters: " << Utf8(field.substr(0, 40));
+
+    harness.PressKey(VK_RETURN);
+    if (c.kept.empty()) {
+      EXPECT_EQ(AttributesOf(harness.DataFolder()), INVALID_FILE_ATTRIBUTES) << "nothing became the password";
+      continue;
+    }
+    EXPECT_FALSE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
+    EXPECT_EQ(FileSizeOf(harness.PasswordFile()), static_cast<int64_t>(c.kept.size()));
+    harness.Restart();
+    harness.FirePromptTimer();
+    // Typed back: the characters of the keyboard, one by one.
+    for (wchar_t character : c.kept) ::PostMessageW(harness.Control(ControlId::Edit1), WM_CHAR, character, 1);
+    harness.Pump();
+    harness.PressKey(VK_RETURN);
+    EXPECT_TRUE(harness.Catcher().Windows().empty()) << "the kept text typed back opens the list";
+    EXPECT_FALSE(::IsWindowVisible(harness.Control(ControlId::Panel2)));
+  }
+}
+
 TEST_F(Form1Password, WrongPasswordIsRefusedWithTheMessageAndTheFieldKeepsIt) {
   harness.Unlock("secret7");
   ASSERT_FALSE(Locked());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <cwctype>
 #include <string>
 #include <vector>
@@ -132,8 +133,8 @@ TEST(Resources, TheManifestAsksForPerMonitorAwarenessAndSystemAwarenessWhereThat
   using ThreadContext = DPI_AWARENESS_CONTEXT(WINAPI*)();
   using AwarenessOf = int(WINAPI*)(DPI_AWARENESS_CONTEXT);
   HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-  auto threadContext =
-      reinterpret_cast<ThreadContext>(reinterpret_cast<void*>(::GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+  auto threadContext = reinterpret_cast<ThreadContext>(
+      reinterpret_cast<void*>(::GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
   auto awarenessOf = reinterpret_cast<AwarenessOf>(
       reinterpret_cast<void*>(::GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
   if (threadContext == nullptr || awarenessOf == nullptr) GTEST_SKIP() << "the system knows no per-monitor awareness";
@@ -141,36 +142,89 @@ TEST(Resources, TheManifestAsksForPerMonitorAwarenessAndSystemAwarenessWhereThat
   EXPECT_EQ(kPerMonitorAware, awarenessOf(threadContext())) << "the system reads the manifest as per-monitor aware";
 }
 
-TEST(Resources, TheVersionInformationNamesTheProduct) {
-  HMODULE library = ::LoadLibraryW(L"version.dll");
-  ASSERT_NE(nullptr, library);
-  using SizeFn = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
-  using InfoFn = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
-  using QueryFn = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
-  auto infoSize = reinterpret_cast<SizeFn>(reinterpret_cast<void*>(::GetProcAddress(library, "GetFileVersionInfoSizeW")));
-  auto info = reinterpret_cast<InfoFn>(reinterpret_cast<void*>(::GetProcAddress(library, "GetFileVersionInfoW")));
-  auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(::GetProcAddress(library, "VerQueryValueW")));
-  ASSERT_TRUE(infoSize && info && query);
+// A program file's version resource as Windows reads it (version.dll,
+// loaded as any program would that shows a file's properties).
+class VersionResource {
+ public:
+  explicit VersionResource(const std::wstring& path) : library_(::LoadLibraryW(L"version.dll")) {
+    if (library_ == nullptr) return;
+    using SizeFn = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
+    using InfoFn = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
+    auto infoSize = reinterpret_cast<SizeFn>(reinterpret_cast<void*>(::GetProcAddress(library_, "GetFileVersionInfoSizeW")));
+    auto info = reinterpret_cast<InfoFn>(reinterpret_cast<void*>(::GetProcAddress(library_, "GetFileVersionInfoW")));
+    query_ = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(::GetProcAddress(library_, "VerQueryValueW")));
+    if (infoSize == nullptr || info == nullptr || query_ == nullptr) return;
+    DWORD ignored = 0;
+    block_.resize(infoSize(path.c_str(), &ignored));
+    if (block_.empty() || !info(path.c_str(), 0, static_cast<DWORD>(block_.size()), block_.data())) block_.clear();
+  }
+  ~VersionResource() {
+    if (library_ != nullptr) ::FreeLibrary(library_);
+  }
+  VersionResource(const VersionResource&) = delete;
+  VersionResource& operator=(const VersionResource&) = delete;
 
+  bool Read() const { return !block_.empty(); }
+
+  const VS_FIXEDFILEINFO* Numbers() const {
+    void* value = nullptr;
+    UINT length = 0;
+    if (!Read() || !query_(block_.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) return nullptr;
+    return static_cast<const VS_FIXEDFILEINFO*>(value);
+  }
+
+  // A value of the string table that the translation names; empty if none.
+  std::wstring Text(const std::wstring& name) const {
+    struct Translation {
+      WORD language, codePage;
+    }* translation = nullptr;
+    UINT length = 0;
+    if (!Read() || !query_(block_.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
+        length < sizeof(Translation)) {
+      return {};
+    }
+    wchar_t key[128];
+    ::wsprintfW(key, L"\\StringFileInfo\\%04x%04x\\%s", translation->language, translation->codePage, name.c_str());
+    wchar_t* value = nullptr;
+    if (!query_(block_.data(), key, reinterpret_cast<void**>(&value), &length)) return {};
+    return value;
+  }
+
+ private:
+  using QueryFn = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
+  HMODULE library_;
+  QueryFn query_ = nullptr;
+  std::vector<BYTE> block_;
+};
+
+TEST(Resources, TheVersionInformationNamesTheProduct) {
   wchar_t path[MAX_PATH] = {};
   ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-  DWORD ignored = 0;
-  std::vector<BYTE> block(infoSize(path, &ignored));
-  ASSERT_FALSE(block.empty());
-  ASSERT_TRUE(info(path, 0, static_cast<DWORD>(block.size()), block.data()));
+  const VersionResource version(path);
+  ASSERT_TRUE(version.Read());
+  EXPECT_EQ(std::wstring(L"Ombrix"), version.Text(L"ProductName"));
+}
 
-  struct Translation {
-    WORD language, codePage;
-  }* translation = nullptr;
-  UINT length = 0;
-  ASSERT_TRUE(query(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
-  ASSERT_GE(length, sizeof(Translation));
-  wchar_t key[64];
-  ::wsprintfW(key, L"\\StringFileInfo\\%04x%04x\\ProductName", translation->language, translation->codePage);
-  wchar_t* product = nullptr;
-  ASSERT_TRUE(query(block.data(), key, reinterpret_cast<void**>(&product), &length));
-  EXPECT_EQ(std::wstring(L"Ombrix"), product);
-  ::FreeLibrary(library);
+// Ombrix.exe itself, as built: its file and product versions, as numbers and
+// as texts, are the project's version.
+TEST(Resources, TheProgramCarriesTheProjectsVersion) {
+  const std::wstring projectVersion = L"" OMBRIX_PROJECT_VERSION;
+  unsigned major = 0, minor = 0, patch = 0;
+  ASSERT_EQ(3, ::swscanf(projectVersion.c_str(), L"%u.%u.%u", &major, &minor, &patch)) << OMBRIX_PROJECT_VERSION;
+
+  const VersionResource version(L"" OMBRIX_EXE_PATH);
+  ASSERT_TRUE(version.Read()) << OMBRIX_EXE_PATH;
+  const VS_FIXEDFILEINFO* numbers = version.Numbers();
+  ASSERT_NE(nullptr, numbers);
+  EXPECT_EQ(numbers->dwSignature, 0xFEEF04BDu);
+  const DWORD high = MAKELONG(minor, major), low = MAKELONG(0, patch);
+  EXPECT_EQ(numbers->dwFileVersionMS, high);
+  EXPECT_EQ(numbers->dwFileVersionLS, low);
+  EXPECT_EQ(numbers->dwProductVersionMS, high);
+  EXPECT_EQ(numbers->dwProductVersionLS, low);
+  EXPECT_EQ(version.Text(L"FileVersion"), projectVersion);
+  EXPECT_EQ(version.Text(L"ProductVersion"), projectVersion);
+  EXPECT_EQ(version.Text(L"OriginalFilename"), L"Ombrix.exe");
 }
 
 }  // namespace

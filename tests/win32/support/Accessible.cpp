@@ -67,6 +67,9 @@ std::string StateNames(LONG state) {
     text += name.name;
     state &= ~name.bit;
   }
-  if (state != 0) text += (text.empty() ? "" : "|") + std::to_string(state);
+  if (state != 0) {
+    if (!text.empty()) text += "|";
+    text += std::to_string(state);
+  }
   return text.empty() ? "normal" : text;
 }
