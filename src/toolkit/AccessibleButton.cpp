@@ -1,5 +1,6 @@
 #include "toolkit/AccessibleButton.h"
 
+#include <ole2.h>
 #include <oleacc.h>
 
 #include <atomic>

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <windows.h>
+#include <ole2.h>
 #include <oleacc.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "win32/ComRef.h"

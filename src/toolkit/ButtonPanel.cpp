@@ -167,8 +167,9 @@ LRESULT ButtonPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint(reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_GETOBJECT:
-      // The object id is a 32-bit value, whatever the width of lParam.
-      if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+      // A plain panel is no button: the system describes it. The object id
+      // is a 32-bit value, whatever the width of lParam.
+      if (events_.onClick && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (const LRESULT answer = AnswerAccessibility(wParam)) return answer;
       }
       break;

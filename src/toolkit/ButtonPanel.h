@@ -29,11 +29,11 @@ void DrawBevelRing(HDC dc, RECT& rect, BevelKind kind, int width);
 // onMouseUp alone. The second click of a double click only changes the look
 // (onMouseDown/onMouseUp), it runs no onClick.
 //
-// Screen readers: the panel answers WM_GETOBJECT for its client area with an
-// accessible push button of its own (ButtonAccessible): its caption, its hint,
-// unavailable while it cannot act (SetAvailability). BM_CLICK, which the
-// accessible default action posts, runs what a click runs: onMouseDown,
-// onClick, onMouseUp.
+// Screen readers: a panel with a click answers WM_GETOBJECT for its client
+// area with an accessible push button of its own (ButtonAccessible): its
+// caption, its hint, unavailable while it cannot act (SetAvailability).
+// BM_CLICK, which the accessible default action posts, runs what a click
+// runs: onMouseDown, onClick, onMouseUp.
 //
 // With no events, no caption and no hand cursor it is a plain bevelled panel
 // that can hold other controls: it forwards WM_COMMAND, WM_NOTIFY and the

@@ -76,7 +76,8 @@ TEST_F(UnlockTest, FirstUseStoresTheTextMakesTheHiddenFolderAndOpens) {
   EXPECT_EQ(view.calls, Calls{"open"});
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(view.password, "Secret") << "the field keeps its text";
-  // No list file yet: an empty list that does not take the focus.
+  // No list file yet: an empty list, so no pass to focus it; the window
+  // itself moves the focus off the entry panel that it hides.
   EXPECT_TRUE(list.lines.empty());
   EXPECT_EQ(list.focusCount, 0);
 }

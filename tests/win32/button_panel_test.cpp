@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Accessible.h"
 #include "support/PanelProbe.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Hints.h"
@@ -431,6 +432,50 @@ TEST_F(ButtonPanelTest, APlainPanelPassesItsChildrensMessagesToItsParent) {
     EXPECT_EQ(Host::kAnswer, ::SendMessageW(panel.Handle(), f.message, wParam, f.lParam))
         << "the parent's answer comes back to the child";
     EXPECT_EQ(f.message, host_.Received().back());
+  }
+}
+
+TEST_F(ButtonPanelTest, AScreenReadersPressRunsWhatAClickRunsAfterItsAnswer) {
+  const ComApartment com;
+  auto panel = MakePanel();
+  ComRef<IAccessible> object = AccessibleOf(panel->Handle());
+  ASSERT_TRUE(object);
+  ASSERT_EQ(S_OK, object->accDoDefaultAction(Self()));
+  EXPECT_TRUE(log_.empty()) << "the press waits for the message loop";
+  EXPECT_EQ(LogAfter(3), (Log{"down", "click", "up"}));
+
+  VARIANT other = Self();
+  other.lVal = 1;
+  EXPECT_EQ(E_INVALIDARG, object->accDoDefaultAction(other)) << "the button has no children";
+}
+
+TEST_F(ButtonPanelTest, IsUnavailableToScreenReadersWhileItCannotAct) {
+  const ComApartment com;
+  auto panel = MakePanel();
+  HWND hwnd = panel->Handle();
+  bool acts = true;
+  const struct {
+    const char* label;
+    std::function<void()> make;
+    LONG state;
+  } cases[] = {
+      {"visible and enabled", [] {}, 0},
+      {"disabled", [&] { ::EnableWindow(hwnd, FALSE); }, STATE_SYSTEM_UNAVAILABLE},
+      {"hidden", [&] { ::ShowWindow(hwnd, SW_HIDE); }, STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE},
+      {"its owner says it cannot act",
+       [&] {
+         acts = false;
+         panel->SetAvailability([&] { return acts; });
+       },
+       STATE_SYSTEM_UNAVAILABLE},
+      {"its owner says it can act", [&] { acts = true; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ::EnableWindow(hwnd, TRUE);
+    ::ShowWindow(hwnd, SW_SHOWNA);
+    c.make();
+    EXPECT_EQ(StateNames(c.state), StateNames(ReadClientObject(hwnd).state));
   }
 }
 

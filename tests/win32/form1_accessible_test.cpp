@@ -8,10 +8,13 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "Form1Menu.h"
 #include "expected/DesignValues.h"
 #include "support/Accessible.h"
 #include "support/FormHarness.h"
@@ -19,7 +22,6 @@
 
 namespace {
 
-const std::wstring kPress = design::main_window::kPressAction.wide;
 const std::wstring kFolderMarker = L"  ПАПКА       ";
 const std::wstring kHiddenFolderMarker = L"  ПАПКА СКРЫТА";
 constexpr DWORD kSystemHidden = FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN;
@@ -30,24 +32,33 @@ constexpr IID kAccPropServicesInterface{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4,
 constexpr GUID kNameProperty{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr GUID kHelpProperty{0xc831e11f, 0x44db, 0x4a99, {0x97, 0x68, 0xcb, 0x8f, 0x97, 0x8b, 0x72, 0x31}};
 
-// The design's buttons, as the window's description gives them to the user.
+namespace look = design::main_window;
+const std::wstring kPress = look::kPressAction.wide;
+
+// The drawn buttons of the design, each with the program's handle of it.
 struct DesignButton {
   ControlId id;
-  const wchar_t* caption;
-  const wchar_t* hint;
-  int width;  // at 96 dpi; all are 25 high
-  bool onEntryPanel;
+  const look::Control* design;
+  bool onEntryPanel() const { return std::string_view(design->parent) == "Panel2"; }
 };
-DesignButton Button(ControlId id, const char* name, int width, bool onEntryPanel) {
-  const design::main_window::Control& control = design::main_window::ControlNamed(name);
-  return {id, control.caption.wide, control.hint.wide, width, onEntryPanel};
+
+std::vector<DesignButton> DrawnButtons() {
+  const struct {
+    const char* name;
+    ControlId id;
+  } ids[] = {{"Panel3", ControlId::Panel3}, {"Panel4", ControlId::Panel4}, {"Panel5", ControlId::Panel5},
+             {"Panel6", ControlId::Panel6}, {"Panel7", ControlId::Panel7}, {"Panel8", ControlId::Panel8},
+             {"Panel9", ControlId::Panel9}};
+  std::vector<DesignButton> buttons;
+  for (const look::Control& control : look::kControls) {
+    if (control.kind != look::Kind::Button) continue;
+    const auto id = std::find_if(std::begin(ids), std::end(ids),
+                                 [&](const auto& entry) { return std::string_view(entry.name) == control.name; });
+    if (id == std::end(ids)) throw std::invalid_argument(control.name);
+    buttons.push_back({id->id, &control});
+  }
+  return buttons;
 }
-const DesignButton kButtons[] = {
-    Button(ControlId::Panel3, "Panel3", 90, true),  Button(ControlId::Panel4, "Panel4", 80, false),
-    Button(ControlId::Panel5, "Panel5", 80, false), Button(ControlId::Panel6, "Panel6", 80, false),
-    Button(ControlId::Panel7, "Panel7", 80, false), Button(ControlId::Panel8, "Panel8", 80, false),
-    Button(ControlId::Panel9, "Panel9", 80, false),
-};
 
 class Form1Accessible : public testing::Test {
  protected:
@@ -87,32 +98,42 @@ class Form1Accessible : public testing::Test {
 TEST_F(Form1Accessible, EachDrawnButtonIsAPushButtonWithItsCaptionHintAndPlaceUnavailableWhileItCannotAct) {
   harness.Folder().MakeFolder(L"Photos");
   const int dpi = harness.Form().Dpi();
+  ASSERT_EQ(DrawnButtons().size(), 7u) << "Panel3 to Panel9";
   for (const bool open : {false, true}) {
     if (open) harness.Unlock("secret7");
     ASSERT_EQ(Locked(), !open);
-    for (const DesignButton& button : kButtons) {
-      SCOPED_TRACE(std::string(open ? "open" : "locked") + ", " + Utf8(button.caption));
+    for (const DesignButton& button : DrawnButtons()) {
+      SCOPED_TRACE(std::string(open ? "open" : "locked") + ", " + button.design->name);
       HWND hwnd = harness.Control(button.id);
       const ReadAccessible read = ReadClientObject(hwnd);
       ASSERT_EQ(read.found, S_OK);
       EXPECT_EQ(read.role, ROLE_SYSTEM_PUSHBUTTON);
-      EXPECT_EQ(read.name, button.caption);
-      EXPECT_EQ(read.description, button.hint);
+      EXPECT_EQ(read.name, button.design->caption.wide);
+      EXPECT_EQ(read.description, button.design->hint.wide);
       EXPECT_EQ(read.defaultAction, kPress);
       // The entry panel covers the bar while locked and hides with the
       // Открыть button when open. Never focusable: no button is a Tab stop.
-      const bool acts = button.onEntryPanel != open;
-      const LONG expected = acts ? 0 : button.onEntryPanel ? STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE
-                                                           : STATE_SYSTEM_UNAVAILABLE;
+      const bool acts = button.onEntryPanel() != open;
+      const LONG expected = acts ? 0 : button.onEntryPanel() ? STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE
+                                                             : STATE_SYSTEM_UNAVAILABLE;
       EXPECT_EQ(StateNames(read.state), StateNames(expected));
       RECT onScreen{};
       ::GetWindowRect(hwnd, &onScreen);
       EXPECT_TRUE(::EqualRect(&read.location, &onScreen))
           << read.location.left << "," << read.location.top << " " << read.location.right - read.location.left << "x"
           << read.location.bottom - read.location.top;
-      EXPECT_EQ(read.location.right - read.location.left, ::MulDiv(button.width, dpi, 96));
-      EXPECT_EQ(read.location.bottom - read.location.top, ::MulDiv(25, dpi, 96));
+      EXPECT_EQ(read.location.right - read.location.left, ::MulDiv(button.design->box.width, dpi, 96));
+      EXPECT_EQ(read.location.bottom - read.location.top, ::MulDiv(button.design->box.height, dpi, 96));
     }
+  }
+}
+
+TEST_F(Form1Accessible, TheBarsThatHoldTheButtonsAreNoButtons) {
+  for (ControlId bar : {ControlId::Panel1, ControlId::Panel2}) {
+    const ReadAccessible read = ReadClientObject(harness.Control(bar));
+    ASSERT_EQ(read.found, S_OK);
+    EXPECT_NE(read.role, ROLE_SYSTEM_PUSHBUTTON) << static_cast<int>(bar);
+    EXPECT_EQ(read.defaultAction, L"") << static_cast<int>(bar);
   }
 }
 
@@ -159,9 +180,9 @@ TEST_F(Form1Accessible, TheDefaultActionDoesNothingWhereAClickCannotAct) {
     EXPECT_EQ(AttributesOf(Photos()), photos);
   };
 
-  for (const DesignButton& button : kButtons) {
-    if (button.onEntryPanel) continue;
-    SCOPED_TRACE(std::string("locked, ") + Utf8(button.caption));
+  for (const DesignButton& button : DrawnButtons()) {
+    if (button.onEntryPanel()) continue;
+    SCOPED_TRACE(std::string("locked, ") + button.design->name);
     ASSERT_EQ(DefaultAction(button.id), S_OK);
     harness.Pump();
     expectNothingDone(true);

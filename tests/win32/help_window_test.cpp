@@ -9,6 +9,7 @@
 #include "Unit2.h"
 #include "expected/DesignValues.h"
 #include "res/resource.h"
+#include "support/Accessible.h"
 #include "support/ContrastPalette.h"
 #include "support/DesignChecks.h"
 #include "support/PanelProbe.h"
@@ -79,6 +80,12 @@ void ClickClose(HWND help) {
   const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
   ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
   ::SendMessageW(button, WM_LBUTTONUP, 0, centre);
+}
+
+void PressCloseForAScreenReader(HWND help) {
+  ComRef<IAccessible> close = AccessibleOf(CloseButton(help));
+  ASSERT_TRUE(close);
+  EXPECT_EQ(S_OK, close->accDoDefaultAction(Self()));
 }
 
 void PressAltF4() {
@@ -261,9 +268,11 @@ TEST(HelpWindow, EveryWayOfClosingDestroysItAndGivesTheOwnerBack) {
     std::function<void(HWND)> close;
   } ways[] = {
       {"the close button", [](HWND help) { ClickClose(help); }},
+      {"the close button's accessible default action", [](HWND help) { PressCloseForAScreenReader(help); }},
       {"close box and system menu", [](HWND help) { ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"Alt+F4", [](HWND) { PressAltF4(); }},
   };
+  const ComApartment com;
   Owner owner;
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
@@ -276,6 +285,26 @@ TEST(HelpWindow, EveryWayOfClosingDestroysItAndGivesTheOwnerBack) {
       EXPECT_EQ(owner.Handle(), ::GetActiveWindow());
     }
   }
+}
+
+TEST(HelpWindow, TheCloseButtonIsAnAccessiblePushButtonThatAScreenReaderCanPress) {
+  const ComApartment com;
+  Owner owner;
+  owner.ShowHelp([&](HWND help) {
+    HWND button = CloseButton(help);
+    ASSERT_NE(nullptr, button);
+    const ReadAccessible read = ReadClientObject(button);
+    ASSERT_EQ(S_OK, read.found);
+    EXPECT_EQ(ROLE_SYSTEM_PUSHBUTTON, read.role);
+    EXPECT_EQ(kCloseCaption, read.name);
+    EXPECT_EQ(L"", read.description) << "the button has no hint";
+    EXPECT_EQ("normal", StateNames(read.state)) << "available, and not focusable";
+    EXPECT_EQ(design::main_window::kPressAction.wide, read.defaultAction);
+    RECT onScreen{};
+    ::GetWindowRect(button, &onScreen);
+    EXPECT_TRUE(::EqualRect(&onScreen, &read.location));
+    ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
 }
 
 TEST(HelpWindow, ThePressedCloseButtonSwapsItsRingsAndAReleaseOutsideKeepsTheWindowOpen) {

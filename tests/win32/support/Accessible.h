@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <ole2.h>
 #include <oleacc.h>
 
 #include <string>
@@ -17,6 +18,21 @@ struct ReadAccessible {
   std::wstring defaultAction;
   LONG state = 0;
   RECT location{};  // screen pixels
+};
+
+// Screen readers reach a window's objects through COM, set up on the thread
+// as the program sets it up on its own.
+class ComApartment {
+ public:
+  ComApartment() : result_(::OleInitialize(nullptr)) {}
+  ~ComApartment() {
+    if (SUCCEEDED(result_)) ::OleUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  HRESULT result_;
 };
 
 ComRef<IAccessible> AccessibleOf(HWND hwnd);
