@@ -351,8 +351,8 @@ void TForm1::OnPasswordChanged() {
   // no unlock reads and the timer clears.
   if (!timerFired_) return;
   // The edit reports every change of its text here, whoever made it: keys,
-  // a paste, or another program's WM_SETTEXT or WM_CHAR, which pass neither
-  // the key router nor the edit's length limit.
+  // a paste, another program's WM_CHAR (which the key router never sees) or
+  // WM_SETTEXT (which the edit's length limit does not hold).
   HWND edit = At(ControlId::Edit1).hwnd;
   const std::wstring text = WindowTextOf(edit);
   DWORD caret = 0;

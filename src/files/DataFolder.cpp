@@ -28,7 +28,7 @@ void RemakeMissingDataFolder(Disk& disk, const std::string& folder) {
   try {
     disk.MkDir(folder);
   } catch (const FileError&) {
-    // See the header: the list file's error names what the user can find.
+    // See the header: the save's own error, naming the list file, tells the user.
     return;
   }
   Hide(disk, folder);

@@ -8,7 +8,7 @@
 namespace {
 
 bool Typable(wchar_t c) {
-  if (c < L' ' || c == L' ' || c == L'\x7F') return false;
+  if (c <= L' ' || c == L'\x7F') return false;
   return NarrowExact(std::wstring_view(&c, 1)).has_value();
 }
 

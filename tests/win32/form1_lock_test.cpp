@@ -293,9 +293,9 @@ TEST(Form1Lock, TheCloseBoxOnTheLockedWindowClosesItAndWritesNothing) {
     SCOPED_TRACE(c.label);
     LockedWindow w;
     c.lock(w);
+    const DiskState locked = w.Disk();
     w.PostEverything();
     w.Harness().Pump();
-    const DiskState locked = w.Disk();
     w.Harness().Close();
     EXPECT_FALSE(w.Harness().Form().Exists());
     EXPECT_TRUE(w.Disk() == locked) << "locked:\n" << Describe(locked) << "closed:\n" << Describe(w.Disk());
