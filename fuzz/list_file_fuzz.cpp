@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "state/ProgramState.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "list/ListFile.h"
 #include "platform/FileError.h"
+#include "state/ProgramState.h"
 #include "support/FuzzDisk.h"
 #include "support/ReferenceList.h"
 #include "support/Require.h"

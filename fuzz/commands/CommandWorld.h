@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "state/ProgramState.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 #include "support/FuzzDisk.h"
 
 // The list box, also telling which rows a command replaced.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "state/ProgramState.h"
 #include "commands/CommandWorld.h"
 #include "commands/Steps.h"
+#include "state/ProgramState.h"
 
 // What the invariants compare across one step.
 struct Snapshot {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/ProgramState.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 
 // Скрыть: System + Hidden for the selected entry's item, hidden marker.
 void HideSelected(ProgramState& state, Platform& platform);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/ProgramState.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 
 // Whether the list view takes the keyboard focus once the pass is done.
 enum class FocusList { No, Yes };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/ProgramState.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 
 // Отменить изменения: back to the list as last loaded or saved, with the
 // disk following it. A restore that fails half-way marks the list incomplete

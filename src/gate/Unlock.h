@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/ProgramState.h"
 #include "platform/LockView.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 
 // The Открыть button and Enter in the locked state. While a password change
 // is pending, the text is stored as the new password in place of the old one,

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "state/ProgramState.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 
 // The longest name a drop may carry; a longer one is ignored rather than cut,
 // since a cut name could name another item.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/ProgramState.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 
 // Every transfer of list text moves at most this many bytes.
 inline constexpr int kIoBlockSize = 12288;

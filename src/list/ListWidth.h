@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/ProgramState.h"
 #include "platform/ListView.h"
+#include "state/ProgramState.h"
 
 // After an entry was appended or replaced: grows WidestWidth and the
 // horizontal extent when the entry is wider than WidestWidth.

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "toolkit/AccessibleButton.h"
-#include "win32/ScopedWin.h"
 #include "toolkit/ObjectWindow.h"
+#include "win32/ScopedWin.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace design {
@@ -148,7 +149,7 @@ constexpr const Control& ControlNamed(std::string_view name) {
   for (const Control& control : kControls) {
     if (name == control.name) return control;
   }
-  throw "no such control";
+  throw std::invalid_argument("no control of the design has that name");
 }
 
 // The bar's buttons as they stand in the window, left to right: the bar

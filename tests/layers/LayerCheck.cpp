@@ -106,13 +106,16 @@ std::vector<std::string> LayerFaults(const Floors& floors, const std::vector<Inc
       if (unplaced.insert(folder).second) faults.push_back("src/" + folder + " has no floor (" + include.from + ")");
     }
     if (!placed || from == to) continue;
-    edges[from].emplace(to, include);
     if (floors.floorOf.at(to) > floors.floorOf.at(from)) {
       faults.push_back("src/" + include.from + " includes \"" + include.to + "\": " + Describe(floors, from) +
                        " reaches up to " + Describe(floors, to));
+    } else {
+      edges[from].emplace(to, include);
     }
   }
-  // Each circle once, however many of its folders it could start from.
+  // A circle through an upward include is named by that include above; what
+  // is left are circles between folders of one floor. Each once, however many
+  // of its folders it could start from.
   std::set<std::set<std::string>> circles;
   for (const auto& [from, targets] : edges) {
     for (const auto& [to, include] : targets) {

@@ -13,7 +13,7 @@ const char* const kFloors =
     "# comment\n"
     "0 | ports state | the bottom\n"
     "\n"
-    "1 | list attributes | the logic\n"
+    "1 | list attributes gate | the logic\n"
     "2 | . | the top\n";
 
 struct FaultCase {
@@ -47,13 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"list/Undo.cpp", "attributes/Reconcile.h"}, {"attributes/HideShow.cpp", "list/Entry.h"}},
                   {"circle between folders: src/attributes/HideShow.cpp includes \"list/Entry.h\"; src/list/Undo.cpp "
                    "includes \"attributes/Reconcile.h\""}},
+        // Named by its upward includes, not once more as a circle.
         FaultCase{"CircleThroughThreeFloors",
                   {{"ports/Ui.h", "list/A.h"}, {"list/A.h", "Top.h"}, {"Top.cpp", "ports/Ui.h"}},
                   {"src/ports/Ui.h includes \"list/A.h\": ports (floor 0, the bottom) reaches up to list (floor 1, the "
                    "logic)",
-                   "src/list/A.h includes \"Top.h\": list (floor 1, the logic) reaches up to . (floor 2, the top)",
-                   "circle between folders: src/Top.cpp includes \"ports/Ui.h\"; src/ports/Ui.h includes \"list/A.h\"; "
-                   "src/list/A.h includes \"Top.h\""}},
+                   "src/list/A.h includes \"Top.h\": list (floor 1, the logic) reaches up to . (floor 2, the top)"}},
+        FaultCase{"CircleThroughThreeFoldersOfAFloor",
+                  {{"list/Undo.cpp", "attributes/Reconcile.h"}, {"attributes/Reconcile.cpp", "gate/Key.h"},
+                   {"gate/Unlock.cpp", "list/ListFile.h"}, {"gate/Unlock.cpp", "ports/Disk.h"}},
+                  {"circle between folders: src/attributes/Reconcile.cpp includes \"gate/Key.h\"; src/gate/Unlock.cpp "
+                   "includes \"list/ListFile.h\"; src/list/Undo.cpp includes \"attributes/Reconcile.h\""}},
         FaultCase{"FolderWithoutAFloor",
                   {{"newdir/X.cpp", "ports/Disk.h"}, {"newdir/Y.cpp", "list/A.h"}, {"list/A.cpp", "newdir/X.h"}},
                   {"src/newdir has no floor (newdir/X.cpp)"}}),

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "state/ProgramState.h"
 #include "fakes/FakeDisk.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
@@ -14,6 +13,7 @@
 #include "list/ListWidth.h"
 #include "platform/FileError.h"
 #include "platform/ListText.h"
+#include "state/ProgramState.h"
 
 namespace {
 

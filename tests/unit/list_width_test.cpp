@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "state/ProgramState.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "list/ListWidth.h"
 #include "list/SelectionGuard.h"
+#include "state/ProgramState.h"
 
 namespace {
 

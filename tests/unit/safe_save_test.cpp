@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "state/ProgramState.h"
 #include "fakes/FakeDisk.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "files/SafeSave.h"
 #include "list/ListFile.h"
 #include "platform/FileError.h"
+#include "state/ProgramState.h"
 
 namespace {
 

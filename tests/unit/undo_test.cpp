@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "fakes/TestWorld.h"
 #include "attributes/Undo.h"
+#include "fakes/TestWorld.h"
 
 namespace {
 

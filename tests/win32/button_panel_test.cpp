@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "win32/ScopedWin.h"
 #include "support/Accessible.h"
 #include "support/PanelProbe.h"
 #include "toolkit/ButtonPanel.h"
 #include "toolkit/Hints.h"
+#include "win32/ScopedWin.h"
 
 using namespace panel_probe;
 

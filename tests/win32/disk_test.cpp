@@ -14,9 +14,9 @@
 #include "files/ExtendedPath.h"
 #include "files/TempFileName.h"
 #include "platform/FileError.h"
+#include "support/ScratchFolder.h"
 #include "win32/Cp1251.h"
 #include "win32/Win32Disk.h"
-#include "support/ScratchFolder.h"
 
 namespace {
 

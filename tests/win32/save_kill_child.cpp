@@ -12,9 +12,9 @@
 
 #include "files/SafeSave.h"
 #include "platform/FileError.h"
+#include "save_kill_contents.h"
 #include "win32/Cp1251.h"
 #include "win32/Win32Disk.h"
-#include "save_kill_contents.h"
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3) {

@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <string>
 
-#include "win32/ProcessPaths.h"
-#include "win32/ScopedWin.h"
 #include "save_kill_contents.h"
 #include "support/ScratchFolder.h"
 #include "support/Text.h"
+#include "win32/ProcessPaths.h"
+#include "win32/ScopedWin.h"
 
 namespace {
 

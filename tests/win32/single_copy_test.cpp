@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "WineCheck.h"
+#include "support/PanelProbe.h"
+#include "support/ScratchFolder.h"
 #include "win32/Cp1251.h"
 #include "win32/FolderIdentity.h"
 #include "win32/SingleCopy.h"
-#include "support/PanelProbe.h"
-#include "support/ScratchFolder.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "state/ProgramState.h"
 #include "fakes/FakeDisk.h"
 #include "fakes/FakeListView.h"
 #include "fakes/FakeUi.h"
 #include "platform/Platform.h"
+#include "state/ProgramState.h"
 
 // The four markers as bytes, so that a test does not depend on the code that
 // builds them.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "win32/Win32Disk.h"
 #include "support/FormHarness.h"
+#include "win32/Win32Disk.h"
 
 namespace {
 
