@@ -283,13 +283,11 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnSetFocus();
       return 0;
     case WM_SETTINGCHANGE:
-      FollowColourScheme(false);
-      break;
     case WM_SYSCOLORCHANGE:
-      FollowColourScheme(true);
+      FollowColourScheme();
       break;
     case WM_DPICHANGED:
-      OnDpiChanged(ReadDpiChange(wParam, lParam));
+      if (const std::optional<DpiChange> change = ReadDpiChange(wParam, lParam)) OnDpiChanged(*change);
       return 0;
     default:
       break;
@@ -444,6 +442,7 @@ bool TForm1::ButtonActsNow(ControlId button) const {
 
 bool TForm1::PreTranslateMessage(MSG& message) {
   if (!IsOwnWindow(message.hwnd)) return false;
+  if (IsPostedDpiChange(message)) return true;
   const UINT kind = message.message;
   const bool altKey = message.wParam == VK_MENU;
   if ((kind == WM_KEYUP || kind == WM_SYSKEYUP) && altKey && altChordConsumed_) {
@@ -604,12 +603,13 @@ void TForm1::ApplyColourScheme(bool highContrast) {
   }
 }
 
-void TForm1::FollowColourScheme(bool coloursChanged) {
+void TForm1::FollowColourScheme() {
   // Messages may come while the window is being made, before it can ask.
   if (!platform_) return;
   const bool highContrast = platform_->ui.HighContrast();
-  // Most setting changes are about something else; new colours always show.
-  if (highContrast == highContrast_ && !coloursChanged) return;
+  // Most setting changes are about something else. New colours alone need
+  // nothing here: the system repaints every window for them.
+  if (highContrast == highContrast_) return;
   ApplyColourScheme(highContrast);
   ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

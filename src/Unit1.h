@@ -140,8 +140,8 @@ class TForm1 : public LockView, public WindowActions {
   // In high contrast every control takes the system's colours.
   void ApplyColourScheme(bool highContrast);
   // After a change of the system's settings or colours: asks for the mode
-  // again and repaints when it or the colours changed.
-  void FollowColourScheme(bool coloursChanged);
+  // again and repaints when it changed.
+  void FollowColourScheme();
   // On another monitor's density: every size built again from the window
   // description, in the rectangle the system suggests.
   void OnDpiChanged(const DpiChange& change);

@@ -117,8 +117,8 @@ class HelpForm {
   void OnEraseBackground(HDC dc);
   LRESULT OnMemoColour(HDC dc);
   void ApplyColourScheme(bool highContrast);
-  // Asks for the mode again and repaints when it or the colours changed.
-  void FollowColourScheme(bool coloursChanged);
+  // Asks for the mode again and repaints when it changed.
+  void FollowColourScheme();
   // Fonts, boxes and bevels built again at the new density, in the
   // rectangle the system suggests.
   void OnDpiChanged(const DpiChange& change);
@@ -239,11 +239,11 @@ void HelpForm::ApplyColourScheme(bool highContrast) {
   panel1_->UseSystemColours(highContrast);
 }
 
-void HelpForm::FollowColourScheme(bool coloursChanged) {
+void HelpForm::FollowColourScheme() {
   // Messages may come while the window is being made, before its button exists.
   if (!panel1_) return;
   const bool highContrast = ui_.HighContrast();
-  if (highContrast == highContrast_ && !coloursChanged) return;
+  if (highContrast == highContrast_) return;
   ApplyColourScheme(highContrast);
   ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
@@ -296,13 +296,11 @@ LRESULT HelpForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(fonts_.window.Get());
     case WM_SETTINGCHANGE:
-      FollowColourScheme(false);
-      break;
     case WM_SYSCOLORCHANGE:
-      FollowColourScheme(true);
+      FollowColourScheme();
       break;
     case WM_DPICHANGED:
-      OnDpiChanged(ReadDpiChange(wParam, lParam));
+      if (const std::optional<DpiChange> change = ReadDpiChange(wParam, lParam)) OnDpiChanged(*change);
       return 0;
   }
   return ::DefWindowProcW(hwnd_, message, wParam, lParam);
@@ -326,6 +324,7 @@ void TForm2::ShowModal(HINSTANCE instance, HWND owner, Ui& ui) {
         form.FormClose();
         break;
       }
+      if (IsPostedDpiChange(message)) continue;
       // Only the help window's own keyboard handling (Tab and the like); the
       // main window's key router belongs to the main loop alone.
       if (!::IsDialogMessageW(form.Handle(), &message)) {

@@ -103,6 +103,8 @@ void ButtonPanel::SetInner(BevelKind kind) {
 }
 
 void ButtonPanel::UseSystemColours(bool on) {
+  // The windows ask at creation too, where nothing changes.
+  if (systemColours_ == on) return;
   systemColours_ = on;
   if (hwnd_ != nullptr) ::InvalidateRect(hwnd_, nullptr, FALSE);
 }

@@ -75,7 +75,7 @@ class ButtonPanel {
   void SetInner(BevelKind kind);
   // In high contrast the face and the caption take the system's button
   // colours instead of the look's own; the rings keep the system's 3-D
-  // colours either way. Repaints.
+  // colours either way, read at every paint. Repaints when it changes.
   void UseSystemColours(bool on);
   // At another density: the caption's font (not owned; must outlive the
   // panel) and the width of each ring. Repaints.

@@ -56,7 +56,9 @@ SIZE OuterSizeForClient(SIZE client, DWORD style, bool menu, DWORD exStyle, int 
   return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
-DpiChange ReadDpiChange(WPARAM wParam, LPARAM lParam) {
+std::optional<DpiChange> ReadDpiChange(WPARAM wParam, LPARAM lParam) {
   // Both words carry the same density; the low word is the horizontal one.
-  return DpiChange{LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)};
+  const int dpi = LOWORD(wParam);
+  if (lParam == 0 || dpi < kDesignDpi / 2 || dpi > kDesignDpi * 10) return std::nullopt;
+  return DpiChange{dpi, *reinterpret_cast<const RECT*>(lParam)};
 }

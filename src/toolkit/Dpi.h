@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 // The windows are laid out in pixels at 96 dots per inch and scaled in
 // proportion to the density of the monitor they stand on: the manifest
 // declares per-monitor awareness, so a window moved to a monitor of another
@@ -35,4 +37,11 @@ struct DpiChange {
   int dpi;
   RECT suggested;
 };
-DpiChange ReadDpiChange(WPARAM wParam, LPARAM lParam);
+// Nothing for a message without a rectangle or with a density far outside
+// the scale factors Windows offers (100 % to 500 %).
+std::optional<DpiChange> ReadDpiChange(WPARAM wParam, LPARAM lParam);
+
+// The system sends WM_DPICHANGED. One that comes through a message queue was
+// posted by some program, and its rectangle is an address that means nothing
+// here: a message loop drops it.
+inline bool IsPostedDpiChange(const MSG& message) { return message.message == WM_DPICHANGED; }

@@ -220,6 +220,40 @@ TEST_F(Form1Contrast, ButtonRingsAndThePressedLookAreTheSystems3DColoursInBothMo
   }
 }
 
+// One system colour changed for the life of the object; the system tells
+// every top-level window (WM_SYSCOLORCHANGE).
+class SystemColourChange {
+ public:
+  SystemColourChange(int index, COLORREF colour) : index_(index), old_(::GetSysColor(index)) {
+    ::SetSysColors(1, &index_, &colour);
+  }
+  ~SystemColourChange() { ::SetSysColors(1, &index_, &old_); }
+  SystemColourChange(const SystemColourChange&) = delete;
+  SystemColourChange& operator=(const SystemColourChange&) = delete;
+
+ private:
+  INT index_;
+  COLORREF old_;
+};
+
+// From one high-contrast scheme to another the mode stays on and only the
+// colours change: the system repaints, and every face must then come from the
+// scheme of the moment, none from one remembered.
+TEST_F(Form1Contrast, ANewSchemeWhileTheModeStaysOnRepaintsEveryFace) {
+  Switch(true, WM_SETTINGCHANGE);
+  constexpr COLORREF kOtherFace = RGB(0, 64, 0);
+  const SystemColourChange face(COLOR_BTNFACE, kOtherFace);
+  harness.Pump();
+  EXPECT_EQ(DescribeColour(ScreenImage(harness.Window()).At(1, 1)), DescribeColour(kOtherFace)) << "Form1";
+  EXPECT_EQ(DescribeColour(ScreenImage(Control(ControlId::Panel2)).At(Scaled(2), Scaled(16))),
+            DescribeColour(kOtherFace))
+      << "Panel2";
+  const POINT inside = InsideButtonRings({});
+  EXPECT_EQ(DescribeColour(ScreenImage(Control(ControlId::Panel3)).At(inside.x, inside.y)),
+            DescribeColour(kOtherFace))
+      << "Panel3";
+}
+
 TEST_F(Form1Contrast, HintsKeepTheSystemsTooltipColours) {
   Switch(true, WM_SETTINGCHANGE);
   HWND tooltip = panel_probe::FindTooltipOf(Control(ControlId::Panel3));

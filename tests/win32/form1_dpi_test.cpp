@@ -15,7 +15,6 @@
 #include "support/DesignChecks.h"
 #include "support/FormHarness.h"
 #include "support/PanelProbe.h"
-#include "support/Text.h"
 
 namespace {
 
@@ -212,6 +211,39 @@ TEST_F(Form1Dpi, TheListScrollsAsFarAsItsWidestEntryInTheFontOfTheNewDensity) {
 
   ChangeDpi(96, startRect);
   EXPECT_EQ(extent(), WidestLineInItsFont(list, harness.ListLines()) + 10);
+}
+
+// Any program can post any message to the window, and send it one: a
+// rectangle that came through the queue is an address of another process,
+// and no monitor has a density of 0 or 5000 dpi.
+TEST_F(Form1Dpi, ADensityChangeThatTheSystemCannotHaveSentChangesNothing) {
+  RECT valid = RectHolding(k144.client);
+  const struct {
+    const char* name;
+    bool posted;
+    int dpi;
+    LPARAM rect;
+  } cases[] = {
+      {"posted, with an address of nothing", true, 144, 1},
+      {"posted, with an address that is valid here", true, 144, reinterpret_cast<LPARAM>(&valid)},
+      {"sent without a rectangle", false, 144, 0},
+      {"sent for 0 dpi", false, 0, reinterpret_cast<LPARAM>(&valid)},
+      {"sent for 5000 dpi", false, 5000, reinterpret_cast<LPARAM>(&valid)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WPARAM dpi = MAKEWPARAM(c.dpi, c.dpi);
+    if (c.posted) {
+      ::PostMessageW(harness.Window(), WM_DPICHANGED, dpi, c.rect);
+    } else {
+      ::SendMessageW(harness.Window(), WM_DPICHANGED, dpi, c.rect);
+    }
+    harness.Pump();
+    RECT now{};
+    ::GetWindowRect(harness.Window(), &now);
+    EXPECT_EQ(Describe(now), Describe(startRect));
+    ExpectBuiltAt(k96, false);
+  }
 }
 
 }  // namespace

@@ -505,4 +505,17 @@ TEST(HelpWindow, ADpiChangeBuildsItAgainAtTheNewDensityAndBack) {
   });
 }
 
+// Any program can post any message: the rectangle of a WM_DPICHANGED that
+// came through the queue is an address of another process. The help
+// window's own loop must drop it.
+TEST(HelpWindow, ADensityChangePostedByAnotherProgramIsDropped) {
+  Owner owner;
+  HWND help = owner.ShowHelp([](HWND help) {
+    ::PostMessageW(help, WM_DPICHANGED, MAKEWPARAM(144, 144), 1);
+    ::PostMessageW(help, WM_CLOSE, 0, 0);
+  });
+  ASSERT_NE(nullptr, help);
+  EXPECT_FALSE(::IsWindow(help)) << "closed after the change went by";
+}
+
 }  // namespace
