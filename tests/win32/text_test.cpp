@@ -13,6 +13,7 @@
 
 #include "expected/DesignValues.h"
 #include "platform/FileError.h"
+#include "support/ComApartment.h"
 #include "support/Dialogs.h"
 #include "support/ModalCatcher.h"
 #include "support/ScratchFolder.h"
@@ -250,19 +251,6 @@ bool ShowsText(HWND dialog, const std::wstring& text) {
       reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
-
-class ComApartment {
- public:
-  ComApartment() : result_(::OleInitialize(nullptr)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) ::OleUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  HRESULT result_;
-};
 
 TEST(Win32UiTest, SelectDirectoryGivesTheChosenFolderInWindows1251) {
   ComApartment com;

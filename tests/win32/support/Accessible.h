@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/ComApartment.h"
 #include "win32/ComRef.h"
 
 // What a screen reader reads of a window's client object, in-process through
@@ -18,21 +19,6 @@ struct ReadAccessible {
   std::wstring defaultAction;
   LONG state = 0;
   RECT location{};  // screen pixels
-};
-
-// Screen readers reach a window's objects through COM, set up on the thread
-// as the program sets it up on its own.
-class ComApartment {
- public:
-  ComApartment() : result_(::OleInitialize(nullptr)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) ::OleUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  HRESULT result_;
 };
 
 ComRef<IAccessible> AccessibleOf(HWND hwnd);

@@ -22,75 +22,10 @@ inline int ScreenDpi() {
 
 inline int Scaled(int pixelsAt96) { return ::MulDiv(pixelsAt96, ScreenDpi(), 96); }
 
-// Pixels of the window's client area as it paints them into a memory bitmap
-// (WM_PRINTCLIENT): what it draws, whatever covers it on the screen.
-class ClientImage {
+// A bitmap of the size of a window's client area, read pixel by pixel: the
+// images below fill it from what the window paints or what the screen shows.
+class ClientBitmap {
  public:
-  explicit ClientImage(HWND hwnd) {
-    ::GetClientRect(hwnd, &rect_);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = Width();
-    info.bmiHeader.biHeight = -Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    bits_ = static_cast<const DWORD*>(bits);
-    dc_ = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(dc_, bitmap_.Get());
-    ::SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_ERASEBKGND);
-    ::GdiFlush();
-    ::SelectObject(dc_, previous);
-  }
-  ~ClientImage() { ::DeleteDC(dc_); }
-  ClientImage(const ClientImage&) = delete;
-  ClientImage& operator=(const ClientImage&) = delete;
-
-  int Width() const { return rect_.right - rect_.left; }
-  int Height() const { return rect_.bottom - rect_.top; }
-  COLORREF At(int x, int y) const {
-    const DWORD pixel = bits_[y * Width() + x];
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-  }
-
- private:
-  RECT rect_{};
-  ScopedGdiObject<HBITMAP> bitmap_;
-  const DWORD* bits_ = nullptr;
-  HDC dc_ = nullptr;
-};
-
-// Pixels of the window's client area as they stand on the screen now: what
-// its last paint left there.
-class ScreenImage {
- public:
-  explicit ScreenImage(HWND hwnd) {
-    ::GetClientRect(hwnd, &rect_);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = Width();
-    info.bmiHeader.biHeight = -Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    bits_ = static_cast<const DWORD*>(bits);
-    HDC memory = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(memory, bitmap_.Get());
-    {
-      ScopedGetDC window(hwnd);
-      ::BitBlt(memory, 0, 0, Width(), Height(), window.Get(), 0, 0, SRCCOPY);
-    }
-    ::GdiFlush();
-    ::SelectObject(memory, previous);
-    ::DeleteDC(memory);
-  }
-  ScreenImage(const ScreenImage&) = delete;
-  ScreenImage& operator=(const ScreenImage&) = delete;
-
   int Width() const { return rect_.right - rect_.left; }
   int Height() const { return rect_.bottom - rect_.top; }
   COLORREF At(int x, int y) const {
@@ -105,11 +40,59 @@ class ScreenImage {
     }
     return count;
   }
+  ClientBitmap(const ClientBitmap&) = delete;
+  ClientBitmap& operator=(const ClientBitmap&) = delete;
+
+ protected:
+  // Fills the bitmap with `draw`, given a memory device context that holds it
+  // and the bitmap's size.
+  template <typename Draw>
+  ClientBitmap(HWND hwnd, Draw&& draw) {
+    ::GetClientRect(hwnd, &rect_);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = Width();
+    info.bmiHeader.biHeight = -Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bits_ = static_cast<const DWORD*>(bits);
+    HDC memory = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(memory, bitmap_.Get());
+    draw(memory, Width(), Height());
+    ::GdiFlush();
+    ::SelectObject(memory, previous);
+    ::DeleteDC(memory);
+  }
+  ~ClientBitmap() = default;
 
  private:
   RECT rect_{};
   ScopedGdiObject<HBITMAP> bitmap_;
   const DWORD* bits_ = nullptr;
+};
+
+// Pixels of the window's client area as it paints them into a memory bitmap
+// (WM_PRINTCLIENT): what it draws, whatever covers it on the screen.
+class ClientImage : public ClientBitmap {
+ public:
+  explicit ClientImage(HWND hwnd)
+      : ClientBitmap(hwnd, [hwnd](HDC memory, int, int) {
+          ::SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+        }) {}
+};
+
+// Pixels of the window's client area as they stand on the screen now: what
+// its last paint left there.
+class ScreenImage : public ClientBitmap {
+ public:
+  explicit ScreenImage(HWND hwnd)
+      : ClientBitmap(hwnd, [hwnd](HDC memory, int width, int height) {
+          ScopedGetDC window(hwnd);
+          ::BitBlt(memory, 0, 0, width, height, window.Get(), 0, 0, SRCCOPY);
+        }) {}
 };
 
 // A pixel of the window as it stands on the screen now.
