@@ -60,5 +60,17 @@ std::optional<DpiChange> ReadDpiChange(WPARAM wParam, LPARAM lParam) {
   // Both words carry the same density; the low word is the horizontal one.
   const int dpi = LOWORD(wParam);
   if (lParam == 0 || dpi < kDesignDpi / 2 || dpi > kDesignDpi * 10) return std::nullopt;
-  return DpiChange{dpi, *reinterpret_cast<const RECT*>(lParam)};
+  // A message that another program sent, or posted while a box's own loop
+  // dispatches, may carry any number as the address: it is copied as the
+  // system copies it, which refuses what cannot be read, and never read
+  // directly.
+  RECT suggested{};
+  SIZE_T copied = 0;
+  if (!::ReadProcessMemory(::GetCurrentProcess(), reinterpret_cast<LPCVOID>(lParam), &suggested, sizeof suggested,
+                           &copied) ||
+      copied != sizeof suggested) {
+    return std::nullopt;
+  }
+  if (suggested.right <= suggested.left || suggested.bottom <= suggested.top) return std::nullopt;
+  return DpiChange{dpi, suggested};
 }

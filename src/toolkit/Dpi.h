@@ -37,8 +37,8 @@ struct DpiChange {
   int dpi;
   RECT suggested;
 };
-// Nothing for a message without a rectangle or with a density far outside
-// the scale factors Windows offers (100 % to 500 %).
+// Nothing for a message without a readable rectangle, with an empty one, or
+// with a density far outside the scale factors Windows offers (100 % to 500 %).
 std::optional<DpiChange> ReadDpiChange(WPARAM wParam, LPARAM lParam);
 
 // The system sends WM_DPICHANGED. One that comes through a message queue was

@@ -214,10 +214,12 @@ TEST_F(Form1Dpi, TheListScrollsAsFarAsItsWidestEntryInTheFontOfTheNewDensity) {
 }
 
 // Any program can post any message to the window, and send it one: a
-// rectangle that came through the queue is an address of another process,
-// and no monitor has a density of 0 or 5000 dpi.
+// rectangle that came through the queue, or with a message that another
+// process sent, is an address of another process; no monitor has a density
+// of 0 or 5000 dpi.
 TEST_F(Form1Dpi, ADensityChangeThatTheSystemCannotHaveSentChangesNothing) {
   RECT valid = RectHolding(k144.client);
+  RECT empty{valid.left, valid.top, valid.left, valid.top};
   const struct {
     const char* name;
     bool posted;
@@ -227,6 +229,8 @@ TEST_F(Form1Dpi, ADensityChangeThatTheSystemCannotHaveSentChangesNothing) {
       {"posted, with an address of nothing", true, 144, 1},
       {"posted, with an address that is valid here", true, 144, reinterpret_cast<LPARAM>(&valid)},
       {"sent without a rectangle", false, 144, 0},
+      {"sent with an address of nothing", false, 144, 1},
+      {"sent with an empty rectangle", false, 144, reinterpret_cast<LPARAM>(&empty)},
       {"sent for 0 dpi", false, 0, reinterpret_cast<LPARAM>(&valid)},
       {"sent for 5000 dpi", false, 5000, reinterpret_cast<LPARAM>(&valid)},
   };
