@@ -437,7 +437,7 @@ bool TForm1::EntryPanelVisible() const {
 bool TForm1::ButtonActsNow(ControlId button) const {
   // The rule the one place that runs commands applies to the press.
   const std::optional<CommandId> command = CommandOfButton(button);
-  return command && ActsIn(RowOf(*command).acts, windowState_);
+  return command && CommandActs(windowState_, *command);
 }
 
 bool TForm1::PreTranslateMessage(MSG& message) {

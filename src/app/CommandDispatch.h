@@ -17,10 +17,17 @@ enum class CommandRun {
 // runs what it is given and returns true when that ran to its end) is not
 // even entered, so no message, box or guard of the command shows. Inside it,
 // `run` is given the row's handler and calls it on what the command acts on.
+// Whether `command` would run in `state`; what screen readers are told of a
+// button's availability too.
+inline bool CommandActs(WindowState state, CommandId command) {
+  const CommandRow& row = RowOf(command);
+  return row.handler != nullptr && ActsIn(row.acts, state);
+}
+
 template <typename Run, typename Boundary>
 CommandRun DispatchCommand(WindowState state, CommandId command, Run&& run, Boundary&& boundary) {
+  if (!CommandActs(state, command)) return CommandRun::Refused;
   const CommandRow& row = RowOf(command);
-  if (row.handler == nullptr || !ActsIn(row.acts, state)) return CommandRun::Refused;
   const CommandHandler handler = row.handler;
   const bool completed = boundary([&run, handler] { run(handler); });
   return completed ? CommandRun::Completed : CommandRun::Failed;

@@ -34,7 +34,7 @@ enum class CommandId {
 // The two states of the main window: locked while the entry panel shows.
 enum class WindowState { Locked, Open };
 
-// The states in which a command, or its key, acts.
+// The states in which a command acts, by whichever route.
 enum class ActsWhile { Locked, Open, Always };
 
 constexpr bool ActsIn(ActsWhile acts, WindowState state) {
@@ -48,12 +48,6 @@ constexpr bool ActsIn(ActsWhile acts, WindowState state) {
   }
   return false;
 }
-
-// A key by its virtual-key code; modifiers never count. Code 0: no key.
-struct KeyBinding {
-  uint16_t virtualKey = 0;
-  ActsWhile acts = ActsWhile::Always;
-};
 
 namespace vk {
 inline constexpr uint16_t kReturn = 0x0D;
@@ -79,7 +73,9 @@ struct CommandRow {
   CommandHandler handler;  // null for None
   MenuItem menuItem;
   std::optional<ControlId> button;
-  KeyBinding key;
+  // The key by its virtual-key code, acting in the command's states;
+  // modifiers never count. 0: no key.
+  uint16_t key = 0;
 };
 
 // In the order of the menus' items.

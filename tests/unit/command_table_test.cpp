@@ -17,11 +17,10 @@ TEST(CommandTable, EachRouteLeadsToOneCommand) {
   std::set<std::string> names;
   for (const CommandRow& row : CommandTable()) {
     SCOPED_TRACE(static_cast<int>(row.id));
-    const KeyBinding& key = row.key;
     for (WindowState state : {WindowState::Locked, WindowState::Open}) {
-      if (key.virtualKey == 0) continue;
-      if (key.acts == ActsWhile::Always || (key.acts == ActsWhile::Locked) == (state == WindowState::Locked)) {
-        EXPECT_TRUE(keys.insert({key.virtualKey, state}).second) << "key " << key.virtualKey;
+      if (row.key == 0) continue;
+      if (row.acts == ActsWhile::Always || (row.acts == ActsWhile::Locked) == (state == WindowState::Locked)) {
+        EXPECT_TRUE(keys.insert({row.key, state}).second) << "key " << row.key;
       }
     }
     if (row.button) {
@@ -37,7 +36,7 @@ TEST(CommandTable, EachRouteLeadsToOneCommand) {
 TEST(CommandTable, EveryCommandButNoneHasAHandlerAndARoute) {
   for (const CommandRow& row : CommandTable()) {
     SCOPED_TRACE(static_cast<int>(row.id));
-    const bool routed = row.menuItem.menu != MenuId::None || row.button || row.key.virtualKey != 0;
+    const bool routed = row.menuItem.menu != MenuId::None || row.button || row.key != 0;
     EXPECT_TRUE(routed);
     EXPECT_EQ(row.handler == nullptr, row.id == CommandId::None);
     EXPECT_EQ(RowOf(row.id).id, row.id);
