@@ -8,15 +8,13 @@
 #include <windows.h>
 #include <oleacc.h>
 
-#include <algorithm>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "expected/DesignValues.h"
 #include "support/Accessible.h"
+#include "support/DesignChecks.h"
 #include "support/FormHarness.h"
 #include "support/Text.h"
 
@@ -43,19 +41,9 @@ struct DesignButton {
 };
 
 std::vector<DesignButton> DrawnButtons() {
-  const struct {
-    const char* name;
-    ControlId id;
-  } ids[] = {{"Panel3", ControlId::Panel3}, {"Panel4", ControlId::Panel4}, {"Panel5", ControlId::Panel5},
-             {"Panel6", ControlId::Panel6}, {"Panel7", ControlId::Panel7}, {"Panel8", ControlId::Panel8},
-             {"Panel9", ControlId::Panel9}};
   std::vector<DesignButton> buttons;
   for (const look::Control& control : look::kControls) {
-    if (control.kind != look::Kind::Button) continue;
-    const auto id = std::find_if(std::begin(ids), std::end(ids),
-                                 [&](const auto& entry) { return std::string_view(entry.name) == control.name; });
-    if (id == std::end(ids)) throw std::invalid_argument(control.name);
-    buttons.push_back({id->id, &control});
+    if (control.kind == look::Kind::Button) buttons.push_back({ControlIdOf(control.name), &control});
   }
   return buttons;
 }

@@ -18,20 +18,6 @@
 
 namespace {
 
-LOGFONTW FontOf(HWND hwnd) {
-  LOGFONTW font{};
-  auto handle = reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  ::GetObjectW(handle, sizeof font, &font);
-  return font;
-}
-
-std::string Describe(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top);
-}
-
-std::string Describe(SIZE size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
-
 namespace expected = design::main_window;
 
 // Each control at one density: its place in its parent, its font's character
@@ -53,22 +39,21 @@ Scaled At96(const char* name) {
 // At 144 dpi each figure of the design is half as large again, rounded as
 // Windows rounds (MulDiv: halves away from zero).
 struct ControlCase {
-  ControlId id;
   const char* name;
   Scaled at144;
 };
 const ControlCase kControls[] = {
-    {ControlId::ListBox1, "ListBox1", {6, 6, 846, 495, 20, 0}},
-    {ControlId::Panel1, "Panel1", {-144, 510, 996, 50, 17, 2}},
-    {ControlId::Panel6, "Panel6", {168, 6, 120, 38, 17, 3}},
-    {ControlId::Panel7, "Panel7", {300, 6, 120, 38, 17, 3}},
-    {ControlId::Panel9, "Panel9", {447, 6, 120, 38, 17, 3}},
-    {ControlId::Panel5, "Panel5", {594, 6, 120, 38, 17, 3}},
-    {ControlId::Panel8, "Panel8", {726, 6, 120, 38, 17, 3}},
-    {ControlId::Panel4, "Panel4", {858, 6, 120, 38, 17, 3}},
-    {ControlId::Panel2, "Panel2", {6, 510, 846, 50, 20, 2}},
-    {ControlId::Edit1, "Edit1", {6, 6, 686, 36, 20, 0}},
-    {ControlId::Panel3, "Panel3", {702, 6, 135, 38, 20, 3}},
+    {"ListBox1", {6, 6, 846, 495, 20, 0}},
+    {"Panel1", {-144, 510, 996, 50, 17, 2}},
+    {"Panel6", {168, 6, 120, 38, 17, 3}},
+    {"Panel7", {300, 6, 120, 38, 17, 3}},
+    {"Panel9", {447, 6, 120, 38, 17, 3}},
+    {"Panel5", {594, 6, 120, 38, 17, 3}},
+    {"Panel8", {726, 6, 120, 38, 17, 3}},
+    {"Panel4", {858, 6, 120, 38, 17, 3}},
+    {"Panel2", {6, 510, 846, 50, 20, 2}},
+    {"Edit1", {6, 6, 686, 36, 20, 0}},
+    {"Panel3", {702, 6, 135, 38, 20, 3}},
 };
 
 struct Density {
@@ -148,17 +133,18 @@ class Form1Dpi : public testing::Test {
     for (const ControlCase& c : kControls) {
       SCOPED_TRACE(c.name);
       const Scaled want = density.dpi == 96 ? At96(c.name) : c.at144;
-      HWND control = harness.Control(c.id);
+      const ControlId id = ControlIdOf(c.name);
+      HWND control = harness.Control(id);
       EXPECT_EQ(Describe(RectInParent(control)),
                 Describe(RECT{want.left, want.top, want.left + want.width,
                               want.top + want.height}));
       const long fontHeight =
-          c.id == ControlId::Edit1 && promptGone ? density.passwordFontHeight : want.fontHeight;
-      EXPECT_EQ(FontOf(control).lfHeight, -fontHeight);
+          id == ControlId::Edit1 && promptGone ? density.passwordFontHeight : want.fontHeight;
+      EXPECT_EQ(FontDrawnBy(control).asked.lfHeight, -fontHeight);
       if (want.bevel > 0) {
         // Every ring is light at its top left; inside them the face begins.
         const panel_probe::ClientImage image(control);
-        const int rings = c.id == ControlId::Panel1 || c.id == ControlId::Panel2 ? 1 : 2;
+        const int rings = id == ControlId::Panel1 || id == ControlId::Panel2 ? 1 : 2;
         const int inside = rings * want.bevel;
         EXPECT_EQ(image.At(inside - 1, inside - 1), ::GetSysColor(COLOR_BTNHIGHLIGHT)) << "last ring pixel";
         EXPECT_EQ(image.At(inside, inside), image.At(inside + 1, inside + 1)) << "the face begins";
@@ -180,7 +166,7 @@ TEST_F(Form1Dpi, AChangeTo144GivesTheSizesOfAStartAt144AndBackTo96ThoseOfTheStar
   ExpectBuiltAt(k144, false);
   ExpectSmallestWindowHolds(k144.client);
   harness.FirePromptTimer();
-  EXPECT_EQ(FontOf(harness.Control(ControlId::Edit1)).lfHeight, -k144.passwordFontHeight)
+  EXPECT_EQ(FontDrawnBy(harness.Control(ControlId::Edit1)).asked.lfHeight, -k144.passwordFontHeight)
       << "the password field's font of the new density once the prompt goes";
 
   ChangeDpi(96, startRect);

@@ -15,6 +15,7 @@
 #include "Form1Menu.h"
 #include "expected/DesignValues.h"
 #include "support/FormHarness.h"
+#include "support/ListFileBytes.h"
 #include "support/RefusingListBox.h"
 #include "support/Text.h"
 #include "win32/ScopedWin.h"
@@ -23,20 +24,12 @@ namespace {
 
 namespace msg = design::messages;
 
-// The markers in Windows-1251.
-const std::string kShownFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
-const std::string kHiddenFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\xD1\xCA\xD0\xDB\xD2\xC0";
-const std::string kShownFile = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
-const std::string kHiddenFile = "\x20\x20\xD4\xC0\xC9\xCB\x20\xD1\xCA\xD0\xDB\xD2\x20\x20";
 const std::wstring kShownFolderText = L"  ПАПКА       ";
 const std::wstring kHiddenFolderText = L"  ПАПКА СКРЫТА";
 const std::wstring kShownFileText = L"  ФАЙЛ        ";
 const std::wstring kHiddenFileText = L"  ФАЙЛ СКРЫТ  ";
 
 constexpr uint32_t kSystemHidden = FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN;
-
-// The scratch folder lies under an ASCII temporary path.
-std::string Bytes(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
 std::string Header(int32_t width) {
   std::string header(4, '\0');

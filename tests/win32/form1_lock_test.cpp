@@ -15,18 +15,12 @@
 #include "expected/DesignValues.h"
 #include "support/Dialogs.h"
 #include "support/FormHarness.h"
+#include "support/ListFileBytes.h"
 #include "support/Text.h"
 
 namespace {
 
-const std::string kShownFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\x20\x20\x20\x20\x20\x20";
-const std::string kHiddenFolder = "\x20\x20\xCF\xC0\xCF\xCA\xC0\x20\xD1\xCA\xD0\xDB\xD2\xC0";
-const std::string kShownFile = "\x20\x20\xD4\xC0\xC9\xCB\x20\x20\x20\x20\x20\x20\x20\x20";
-const std::string kHiddenFile = "\x20\x20\xD4\xC0\xC9\xCB\x20\xD1\xCA\xD0\xDB\xD2\x20\x20";
 const std::wstring kWrongPassword = design::messages::kWrongPassword.wide;
-
-// The scratch folder lies under an ASCII temporary path.
-std::string Bytes(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
 // Every item of the window's menu bar that has a command id: the bar's own
 // items and those of its menus, as another program finds them.
@@ -141,6 +135,7 @@ class LockedWindow {
   // Every menu item's id and a click on every button of the bar that the
   // entry panel covers, posted as another program posts them.
   void PostEverything() {
+    ++postings_;
     HWND window = harness_.Window();
     for (UINT id : MenuCommandIds(window)) ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     for (ControlId id : {ControlId::Panel6, ControlId::Panel7, ControlId::Panel9, ControlId::Panel5, ControlId::Panel8,
@@ -163,6 +158,10 @@ class LockedWindow {
     };
   }
 
+  // How often everything was posted: a moment that was never reached posted
+  // nothing, and would prove nothing.
+  int Postings() const { return postings_; }
+
   void TypeIntoCleanField(const std::string& password) {
     ::SetWindowTextW(harness_.Control(ControlId::Edit1), L"");
     harness_.TypeKeys(password);
@@ -171,6 +170,7 @@ class LockedWindow {
  private:
   FormHarness harness_;
   std::function<void(HWND)> onCaught_;
+  int postings_ = 0;
 };
 
 struct Moment {
@@ -238,6 +238,7 @@ TEST(Form1Lock, NothingPostedToTheLockedWindowActsButHelp) {
 
     std::vector<std::wstring> expected = moment.reach(w);
     harness.Pump();
+    ASSERT_EQ(w.Postings(), 1) << "the moment was reached and everything posted in it";
     EXPECT_TRUE(harness.Form().Exists()) << "the window closed";
     if (!harness.Form().Exists()) continue;
 

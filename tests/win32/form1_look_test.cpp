@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,26 +21,6 @@
 namespace {
 
 namespace look = design::main_window;
-
-std::string Describe(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top);
-}
-
-// The program's handle of each control the design names.
-ControlId IdOf(std::string_view name) {
-  const struct {
-    const char* name;
-    ControlId id;
-  } ids[] = {{"ListBox1", ControlId::ListBox1}, {"Panel1", ControlId::Panel1}, {"Panel6", ControlId::Panel6},
-             {"Panel7", ControlId::Panel7},     {"Panel9", ControlId::Panel9}, {"Panel5", ControlId::Panel5},
-             {"Panel8", ControlId::Panel8},     {"Panel4", ControlId::Panel4}, {"Panel2", ControlId::Panel2},
-             {"Edit1", ControlId::Edit1},       {"Panel3", ControlId::Panel3}};
-  for (const auto& entry : ids) {
-    if (name == entry.name) return entry.id;
-  }
-  throw std::invalid_argument(std::string(name));
-}
 
 BevelKind BevelOf(design::Bevel bevel) {
   switch (bevel) {
@@ -62,7 +41,7 @@ class Form1Look : public testing::Test {
   FormHarness harness;
   TForm1& form = harness.Form();
 
-  HWND Control(const look::Control& control) const { return harness.Control(IdOf(control.name)); }
+  HWND Control(const look::Control& control) const { return harness.Control(ControlIdOf(control.name)); }
   int Scaled(int pixels) const { return ::MulDiv(pixels, form.Dpi(), 96); }
   bool AtDesignDensity() const { return form.Dpi() == 96; }
 };
@@ -139,13 +118,13 @@ TEST_F(Form1Look, ControlsStandWhereTheDesignPutsThem) {
   for (const look::Control& control : look::kControls) {
     HWND hwnd = Control(control);
     EXPECT_EQ(Describe(RectInParent(hwnd)), Describe(ScaledBox(control.box, 96))) << control.name;
-    HWND expectedParent = control.parent ? harness.Control(IdOf(control.parent)) : harness.Window();
+    HWND expectedParent = control.parent ? harness.Control(ControlIdOf(control.parent)) : harness.Window();
     EXPECT_EQ(::GetParent(hwnd), expectedParent) << control.name;
   }
 
   for (const look::ButtonInWindow& button : look::kButtonsLeftToRight) {
     RECT rect{};
-    ::GetWindowRect(harness.Control(IdOf(button.name)), &rect);
+    ::GetWindowRect(harness.Control(ControlIdOf(button.name)), &rect);
     ::MapWindowPoints(nullptr, harness.Window(), reinterpret_cast<POINT*>(&rect), 2);
     EXPECT_EQ(rect.left, button.windowLeft) << button.name;
   }
@@ -177,8 +156,8 @@ TEST_F(Form1Look, ListBoxAndButtonsHaveTheirStyles) {
     if (control.kind != look::Kind::Button && control.kind != look::Kind::Bar) continue;
     SCOPED_TRACE(control.name);
     const design::Frame& frame = control.kind == look::Kind::Button ? look::kButtonFrame : look::kBarFrame;
-    EXPECT_EQ(form.Panel(IdOf(control.name)).Outer(), BevelOf(frame.outer));
-    EXPECT_EQ(form.Panel(IdOf(control.name)).Inner(), BevelOf(frame.inner));
+    EXPECT_EQ(form.Panel(ControlIdOf(control.name)).Outer(), BevelOf(frame.outer));
+    EXPECT_EQ(form.Panel(ControlIdOf(control.name)).Inner(), BevelOf(frame.inner));
     EXPECT_EQ(::GetWindowLongPtrW(Control(control), GWL_STYLE) & WS_TABSTOP, 0) << "no tab stop";
   }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Unit2.h"
@@ -141,7 +142,15 @@ class Owner {
     return seen_;
   }
 
+  // Runs `then` once the help window's loop has taken every message posted
+  // before this call: posted messages of one thread come out in order.
+  void AfterPostedMessages(std::function<void()> then) {
+    afterPosted_ = std::move(then);
+    ::PostMessageW(hwnd_, kAfterPosted, 0, 0);
+  }
+
  private:
+  static constexpr UINT kAfterPosted = WM_APP;
   static constexpr UINT_PTR kPollTimer = 1;
   static constexpr UINT_PTR kRescueTimer = 2;
 
@@ -153,6 +162,10 @@ class Owner {
     auto* self = reinterpret_cast<Owner*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self != nullptr && message == WM_TIMER) {
       self->OnTimer(wParam);
+      return 0;
+    }
+    if (self != nullptr && message == kAfterPosted && self->afterPosted_) {
+      std::exchange(self->afterPosted_, nullptr)();
       return 0;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -176,6 +189,7 @@ class Owner {
   SchemeUi scheme_{system_};
   HWND hwnd_ = nullptr;
   std::function<void(HWND)> whileOpen_;
+  std::function<void()> afterPosted_;
   HWND seen_ = nullptr;
 };
 
@@ -506,16 +520,28 @@ TEST(HelpWindow, ADpiChangeBuildsItAgainAtTheNewDensityAndBack) {
 }
 
 // Any program can post any message: the rectangle of a WM_DPICHANGED that
-// came through the queue is an address of another process. The help
-// window's own loop must drop it.
+// came through the queue is an address of another process, even where it
+// happens to be readable here. The help window's own loop must drop it.
 TEST(HelpWindow, ADensityChangePostedByAnotherProgramIsDropped) {
+  if (ScreenDpi() != 96) GTEST_SKIP() << "the figures are those of a start at 96 dpi";
   Owner owner;
-  HWND help = owner.ShowHelp([](HWND help) {
+  static RECT readableHere{0, 0, 900, 700};
+  HWND help = owner.ShowHelp([&owner](HWND help) {
     ::PostMessageW(help, WM_DPICHANGED, MAKEWPARAM(144, 144), 1);
-    ::PostMessageW(help, WM_CLOSE, 0, 0);
+    ::PostMessageW(help, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&readableHere));
+    owner.AfterPostedMessages([help] {
+      RECT client;
+      ::GetClientRect(help, &client);
+      EXPECT_EQ(expected::kClientSize.width, client.right) << "the size of 96 dpi";
+      EXPECT_EQ(expected::kClientSize.height, client.bottom);
+      LOGFONTW font{};
+      ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(Memo(help), WM_GETFONT, 0, 0)), sizeof font, &font);
+      EXPECT_EQ(-expected::kMemoFont.pixels, font.lfHeight) << "the memo's font of 96 dpi";
+      ::SendMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
   });
   ASSERT_NE(nullptr, help);
-  EXPECT_FALSE(::IsWindow(help)) << "closed after the change went by";
+  EXPECT_FALSE(::IsWindow(help));
 }
 
 }  // namespace

@@ -3,9 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "WineCheck.h"
 #include "win32/ScopedWin.h"
+
+ControlId ControlIdOf(std::string_view designName) {
+  const struct {
+    const char* name;
+    ControlId id;
+  } ids[] = {{"ListBox1", ControlId::ListBox1}, {"Panel1", ControlId::Panel1}, {"Panel6", ControlId::Panel6},
+             {"Panel7", ControlId::Panel7},     {"Panel9", ControlId::Panel9}, {"Panel5", ControlId::Panel5},
+             {"Panel8", ControlId::Panel8},     {"Panel4", ControlId::Panel4}, {"Panel2", ControlId::Panel2},
+             {"Edit1", ControlId::Edit1},       {"Panel3", ControlId::Panel3}};
+  for (const auto& entry : ids) {
+    if (designName == entry.name) return entry.id;
+  }
+  throw std::invalid_argument(std::string(designName));
+}
+
+std::string Describe(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
+         std::to_string(r.bottom - r.top);
+}
 
 DrawnFont FontDrawnBy(HWND control) {
   DrawnFont drawn;
